@@ -1,0 +1,15 @@
+// Where the game finds its own programs (PLAY) and the animations.
+#pragma once
+
+#include <string>
+
+namespace jorkki {
+
+/// The directory of the running executable.
+std::string programDirectory();
+
+/// The directory the animations are played from: JORKKI_DATA_DIR when set, else the data
+/// directory of the build tree or of the installed tree, found relative to the executable.
+std::string animationDirectory();
+
+}  // namespace jorkki

@@ -1,0 +1,255 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "console/answer_parser.h"
+#include "console/cp437.h"
+#include "console/line_editor.h"
+
+namespace jorkki {
+namespace {
+
+constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
+
+std::uint8_t attributeFor(int foreground, int background) {
+  const int blink = foreground >= 16 ? 0x80 : 0;
+  return static_cast<std::uint8_t>(blink | ((background % 8) << 4) | (foreground % 16));
+}
+
+}  // namespace
+
+Console::Console(Display& display, RandomSource& random, CommandRunner& runner)
+    : display_(display), random_(random), runner_(runner) {
+  screen_.text.fill(Cell{' ', attr_});
+}
+
+// --- printing -------------------------------------------------------------------------------
+
+void Console::lineBreak() {
+  TextScreen& text = screen_.text;
+  text.cursor.col = 1;
+  if (text.cursor.row < text.lastTextRow()) {
+    ++text.cursor.row;
+    return;
+  }
+  // On the last text row, and from the row below it, the text area scrolls.
+  text.cursor.row = text.lastTextRow();
+  text.scrollTextArea(attr_);
+  ++scrolls_;
+}
+
+void Console::putChar(std::uint8_t ch) {
+  TextScreen& text = screen_.text;
+  if (text.cursor.col > TextScreen::kColumns) lineBreak();
+  text.at(text.cursor.row, text.cursor.col) = Cell{ch, attr_};
+  ++text.cursor.col;
+}
+
+void Console::writeRaw(std::string_view cp437) {
+  for (char c : cp437) putChar(static_cast<std::uint8_t>(c));
+}
+
+void Console::printFitted(std::string_view cp437) {
+  const int col = screen_.text.cursor.col;
+  const auto left = static_cast<std::size_t>(TextScreen::kColumns + 1 - col);
+  if (col != 1 && cp437.size() > left) lineBreak();
+  writeRaw(cp437);
+}
+
+void Console::printLine(std::string_view text) {
+  printFitted(utf8ToCp437(text));
+  lineBreak();
+}
+
+void Console::printText(std::string_view text) { printFitted(utf8ToCp437(text)); }
+
+void Console::clearScreen() {
+  screen_.text.fill(Cell{' ', attr_});
+  screen_.text.cursor = CursorPos{1, 1};
+}
+
+void Console::setColor(int foreground) { setColor(foreground, background_); }
+
+void Console::setColor(int foreground, int background) {
+  if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
+    stopWithError(kIllegalFunctionCall);
+  }
+  foreground_ = foreground;
+  background_ = background;
+  attr_ = attributeFor(foreground, background);
+}
+
+void Console::locate(int row, int col) {
+  if (row < 1 || row > screen_.text.rows() || col < 1 || col > TextScreen::kColumns) {
+    stopWithError(kIllegalFunctionCall);
+  }
+  screen_.text.cursor = CursorPos{row, col};
+}
+
+// --- the keyboard -----------------------------------------------------------------------------
+
+void Console::acceptKeys(const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    if (key.code == KeyCode::ModifierOnly) continue;
+    if (queue_.size() < kMaxQueuedKeys) queue_.push_back(key);
+  }
+}
+
+void Console::blockUntil(std::optional<Micros> deadline, bool endOnKey) {
+  display_.present(screen_);
+  for (;;) {
+    arrived_.clear();
+    display_.waitForInput(deadline, arrived_);
+    acceptKeys(arrived_);
+    if (endOnKey && !arrived_.empty()) return;
+    if (deadline && display_.clock().now() >= *deadline) return;
+  }
+}
+
+Key Console::nextKey() {
+  while (queue_.empty()) blockUntil(std::nullopt, true);
+  const Key key = queue_.front();
+  queue_.pop_front();
+  return key;
+}
+
+void Console::waitKeyOrSeconds(int seconds) {
+  if (seconds < 0) stopWithError(kIllegalFunctionCall);
+  std::optional<Micros> deadline;
+  if (seconds > 0) deadline = display_.clock().now() + ticksToMicros(secondsToTicks(seconds));
+  blockUntil(deadline, true);
+}
+
+void Console::sleepFor(Micros duration) {
+  blockUntil(display_.clock().now() + duration, false);
+}
+
+// --- line input -------------------------------------------------------------------------------
+
+namespace {
+
+/// Where the cell `offset` characters behind the line's start lies.
+CursorPos cellAt(CursorPos start, std::size_t offset) {
+  const auto linear = static_cast<std::size_t>(start.col - 1) + offset;
+  return CursorPos{start.row + static_cast<int>(linear / TextScreen::kColumns),
+                   static_cast<int>(linear % TextScreen::kColumns) + 1};
+}
+
+/// The cursor just behind the last of `length` characters (column 81 when it filled a row).
+CursorPos endOf(CursorPos start, std::size_t length) {
+  if (length == 0) return start;
+  CursorPos last = cellAt(start, length - 1);
+  ++last.col;
+  return last;
+}
+
+}  // namespace
+
+std::string Console::readEditedLine() {
+  TextScreen& text = screen_.text;
+  LineEditor editor(kMaxLine);
+  CursorPos start = text.cursor;
+  std::size_t shown = 0;  // characters of the line currently on the screen
+
+  const auto redraw = [&] {
+    const auto& line = editor.line();
+    const int scrollsBefore = scrolls_;
+    text.cursor = start;
+    writeRaw(line);
+    for (std::size_t i = line.size(); i < shown; ++i) putChar(' ');
+    start.row -= scrolls_ - scrollsBefore;
+    shown = line.size();
+    text.cursor = cellAt(start, editor.position());
+    text.cursor.row = std::min(text.cursor.row, text.rows());
+    text.insertMode = editor.insertMode();
+  };
+
+  text.cursorVisible = true;
+  text.cursor = cellAt(start, 0);
+  text.cursor.row = std::min(text.cursor.row, text.rows());
+  for (;;) {
+    const auto outcome = editor.apply(nextKey());
+    if (outcome == LineEditor::Outcome::Beep) display_.beep();
+    if (outcome == LineEditor::Outcome::Done || outcome == LineEditor::Outcome::Break) {
+      text.cursorVisible = false;
+      text.insertMode = false;
+      text.cursor = endOf(start, editor.line().size());
+      if (outcome == LineEditor::Outcome::Break) {
+        writeRaw("*Break*");
+        display_.present(screen_);
+        throw ProgramExit{130};
+      }
+      lineBreak();
+      return editor.line();
+    }
+    redraw();
+  }
+}
+
+std::string Console::inputLine(std::string_view prompt) {
+  const std::string cp437Prompt = utf8ToCp437(prompt);
+  for (;;) {
+    writeRaw(cp437Prompt);
+    const std::string line = readEditedLine();
+    if (auto answer = parseAnswer(line)) return cp437ToUtf8(*answer);
+    lineBreak();
+    writeRaw("Redo from start");
+    lineBreak();
+  }
+}
+
+float Console::inputNumber(std::string_view prompt) {
+  const std::string cp437Prompt = utf8ToCp437(prompt);
+  for (;;) {
+    writeRaw(cp437Prompt);
+    const auto parsed = parseNumber(readEditedLine());
+    if (const float* value = std::get_if<float>(&parsed)) return *value;
+    if (std::holds_alternative<NumberOverflow>(parsed)) {
+      lineBreak();
+      writeRaw("Overflow");
+    }
+    lineBreak();
+    writeRaw("Redo from start");
+    lineBreak();
+  }
+}
+
+// --- random numbers, outside programs, the end ------------------------------------------------
+
+void Console::seedRandomFromClock() { random_.seedFromTimeOfDay(); }
+
+double Console::randomUnit() { return random_.nextUnit(); }
+
+void Console::endProgram() {
+  screen_.text.cursorVisible = false;
+  display_.present(screen_);
+  throw ProgramExit{0};
+}
+
+void Console::runExternal(const std::string& commandLine) {
+  display_.present(screen_);
+  display_.suspend();
+  const LaunchResult result = runner_.run(commandLine);
+  const std::optional<CursorPos> left = display_.resume();
+  if (result == LaunchResult::OutOfMemory) stopWithError("Out of memory");
+  if (result == LaunchResult::Failed) stopWithError(kIllegalFunctionCall);
+  if (left) {
+    TextScreen& text = screen_.text;
+    text.cursor.row = std::clamp(left->row, 1, text.rows());
+    text.cursor.col = std::clamp(left->col, 1, TextScreen::kColumns);
+    if (text.cursor.row == text.rows()) lineBreak();
+  }
+}
+
+void Console::stopWithError(std::string_view message) {
+  screen_.text.cursorVisible = false;
+  if (screen_.text.cursor.col != 1) lineBreak();
+  writeRaw(message);
+  lineBreak();
+  writeRaw("Hit any key to return to system");
+  blockUntil(std::nullopt, true);
+  throw ProgramExit{1};
+}
+
+}  // namespace jorkki

@@ -1,0 +1,91 @@
+// The emulated PC console every scene talks through: the text screen with its cursor and
+// colours, line input with the PC line editor, timed waits, random numbers and the program's
+// end. All of it is exact and synchronous; it blocks only inside Display::waitForInput.
+//
+// Texts come in and go out as UTF-8; inside, the screen and the typed line are CP437, so every
+// length (the fit rule, the 255-character line) counts PC characters.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/display.h"
+#include "console/external.h"
+#include "console/random.h"
+#include "console/screen.h"
+
+namespace jorkki {
+
+/// Thrown to end the program: endProgram (status 0), Ctrl+C, a fatal console error.
+struct ProgramExit {
+  int status = 0;
+};
+
+class Console {
+ public:
+  static constexpr std::size_t kMaxLine = 255;
+  static constexpr std::size_t kMaxQueuedKeys = 4096;
+
+  Console(Display& display, RandomSource& random, CommandRunner& runner);
+
+  // Text screen.
+  void clearScreen();
+  void setColor(int foreground);
+  void setColor(int foreground, int background);
+  void locate(int row, int col);
+  void printLine(std::string_view text);
+  void printText(std::string_view text);
+
+  // Keyboard.
+  std::string inputLine(std::string_view prompt);
+  float inputNumber(std::string_view prompt);
+  void waitKeyOrSeconds(int seconds);
+
+  // Random numbers and the end.
+  void seedRandomFromClock();
+  double randomUnit();
+  [[noreturn]] void endProgram();
+
+  /// Runs an outside program through the shell and waits for it.
+  void runExternal(const std::string& commandLine);
+
+  /// A pause that no key shortens (keys typed meanwhile are queued).
+  void sleepFor(Micros duration);
+
+  const Screen& screen() const { return screen_; }
+  Display& display() { return display_; }
+  int foreground() const { return foreground_; }
+  int background() const { return background_; }
+  std::uint8_t attribute() const { return attr_; }
+  const std::deque<Key>& keyQueue() const { return queue_; }
+
+  /// Stops the program as the PC runtime does: the message, then a key, then the end.
+  [[noreturn]] void stopWithError(std::string_view message);
+
+ private:
+  friend class LineEditor;
+
+  void putChar(std::uint8_t ch);
+  void lineBreak();
+  void writeRaw(std::string_view cp437);
+  void printFitted(std::string_view cp437);
+  std::string readEditedLine();
+  Key nextKey();
+  void blockUntil(std::optional<Micros> deadline, bool endOnKey);
+  void acceptKeys(const std::vector<Key>& keys);
+
+  Display& display_;
+  RandomSource& random_;
+  CommandRunner& runner_;
+  Screen screen_;
+  int foreground_ = 7;
+  int background_ = 0;
+  std::uint8_t attr_ = 0x07;
+  std::deque<Key> queue_;
+  std::vector<Key> arrived_;  // reused by every wait
+  int scrolls_ = 0;           // how often the text area has scrolled, for the line editor
+};
+
+}  // namespace jorkki

@@ -1,0 +1,44 @@
+// The seam between the exact console and whatever shows it (a terminal, a window, a test).
+//
+// Contract:
+// - Coordinates are those of the console: text rows and columns from 1 at the top left.
+// - The console calls present() before it blocks and before the program ends; a front end
+//   shows the screen as given and may remember it to write only what changed.
+// - waitForInput() is the one place where the game blocks. It returns as soon as at least one
+//   key event has arrived (appended to `keys`, in order) or the clock has reached `deadline`
+//   (no deadline: only a key ends it). A front end may wake up inside it for its own reasons
+//   (blinking, a resize) but returns only for one of these two.
+// - suspend() hands the screen and keyboard to an outside program, resume() takes them back and
+//   tells where that program left the cursor, when the front end can know it.
+// - Tones are started by the console at the right moment; a front end only makes them audible.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace jorkki {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  virtual const Clock& clock() const = 0;
+  virtual void present(const Screen& screen) = 0;
+  virtual void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) = 0;
+  virtual void beep() = 0;
+
+  virtual void suspend() = 0;
+  virtual std::optional<CursorPos> resume() = 0;
+
+  /// The speaker sounds `frequencyHz` for `duration` from now, after any tone still sounding.
+  virtual void sound(int frequencyHz, Micros duration) {
+    (void)frequencyHz;
+    (void)duration;
+  }
+};
+
+}  // namespace jorkki

@@ -1,0 +1,67 @@
+// What the console shows: the text cells with their attribute bytes and the cursor. Front ends
+// read it; only the console writes it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace jorkki {
+
+/// Attribute byte: bit 7 blinking, bits 6-4 background 0-7, bits 3-0 foreground 0-15.
+struct Cell {
+  std::uint8_t ch = ' ';  // a CP437 code
+  std::uint8_t attr = 0x07;
+  friend constexpr bool operator==(Cell, Cell) = default;
+};
+
+constexpr int foregroundOf(std::uint8_t attr) { return attr & 0x0F; }
+constexpr int backgroundOf(std::uint8_t attr) { return (attr >> 4) & 0x07; }
+constexpr bool blinks(std::uint8_t attr) { return (attr & 0x80) != 0; }
+
+/// Rows and columns count from 1. The cursor column may be 81: the pending position after a
+/// character went into column 80 (shown at column 80; the wrap happens with the next character).
+struct CursorPos {
+  int row = 1;
+  int col = 1;
+  friend constexpr bool operator==(CursorPos, CursorPos) = default;
+};
+
+/// A grid of 80 columns and 25 rows (30 in the 640 x 480 graphics mode). The last row lies
+/// outside the text area: line breaks scroll the rows above it only.
+class TextScreen {
+ public:
+  static constexpr int kColumns = 80;
+
+  explicit TextScreen(int rows = 25) : rows_(rows), cells_(static_cast<std::size_t>(rows * kColumns)) {}
+
+  int rows() const { return rows_; }
+  int lastTextRow() const { return rows_ - 1; }
+
+  Cell& at(int row, int col) { return cells_[index(row, col)]; }
+  const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
+
+  void fill(Cell blank) { cells_.assign(cells_.size(), blank); }
+
+  /// Rows 2..lastTextRow move up one; the last text row becomes blanks in `attr`.
+  void scrollTextArea(std::uint8_t attr);
+
+  CursorPos cursor;
+  bool cursorVisible = false;  // true only while a line is being typed
+  bool insertMode = false;     // the line editor's mode, for the cursor's shape
+
+ private:
+  std::size_t index(int row, int col) const {
+    return static_cast<std::size_t>((row - 1) * kColumns + (col - 1));
+  }
+
+  int rows_;
+  std::vector<Cell> cells_;
+};
+
+/// Everything a front end presents. The graphics modes add their framebuffer here.
+struct Screen {
+  int mode = 0;  // 0 = the 80 x 25 text screen
+  TextScreen text;
+};
+
+}  // namespace jorkki

@@ -1,0 +1,26 @@
+// The game as the scenes see it: the console and the remembered answers.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace jorkki {
+
+/// The few typed lines a later scene consults. Each is written with every line read at its own
+/// question, accepted or not, before the comparison; nothing clears them during a run, not even
+/// a new game from the game-over question.
+struct GameState {
+  std::string foodAnswer;         // the hotel's food menu
+  std::string gameOverAnswer;     // the game-over question
+  std::string wallMessage;        // the player's message on the toilet wall
+  std::string coffeeExtraAnswer;  // the coffee list on the flight to Switzerland
+  std::string gunAnswer;          // the gun question in China
+};
+
+struct Game {
+  Console& console;
+  GameState state;
+};
+
+}  // namespace jorkki

@@ -1,0 +1,7 @@
+#include "scenes/scene_table.h"
+
+namespace jorkki {
+
+void addHotelScenes(SceneTable& table) { (void)table; }
+
+}  // namespace jorkki

@@ -1,0 +1,34 @@
+// Small helpers for the steps that nearly every scene repeats. Each quirk of a scene (no clear,
+// an echo with printText, a timed pause) stays in the scene itself.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace jorkki {
+
+/// printLine of each line, from wherever the cursor stands.
+inline void printLines(Console& c, std::initializer_list<std::string_view> lines) {
+  for (auto line : lines) c.printLine(line);
+}
+
+/// The lines, then the prompt; returns the typed answer.
+inline std::string ask(Console& c, std::initializer_list<std::string_view> lines,
+                       std::string_view prompt) {
+  printLines(c, lines);
+  return c.inputLine(prompt);
+}
+
+inline void waitKey(Console& c) { c.waitKeyOrSeconds(0); }
+
+/// A message screen: clear, the lines from row 1, a key.
+inline void showMessage(Console& c, std::initializer_list<std::string_view> lines) {
+  c.clearScreen();
+  printLines(c, lines);
+  waitKey(c);
+}
+
+}  // namespace jorkki

@@ -1,0 +1,34 @@
+// Which code runs each scene. Each story area adds its own scenes; a scene that no area has
+// added yet shows the "comes later" screen.
+#pragma once
+
+#include <array>
+
+#include "scenes/game.h"
+#include "scenes/scene.h"
+
+namespace jorkki {
+
+/// Runs one scene from its first step and names the scene that follows.
+using SceneStep = Scene (*)(Game&);
+
+class SceneTable {
+ public:
+  void add(Scene scene, SceneStep step) { steps_[static_cast<std::size_t>(scene)] = step; }
+  SceneStep find(Scene scene) const { return steps_[static_cast<std::size_t>(scene)]; }
+
+ private:
+  std::array<SceneStep, kSceneCount> steps_{};
+};
+
+// One function a story area.
+void addShellScenes(SceneTable& table);
+void addBeachScenes(SceneTable& table);
+void addHotelScenes(SceneTable& table);
+void addToiletScenes(SceneTable& table);
+void addMoneyScenes(SceneTable& table);
+
+/// Every scene built so far.
+const SceneTable& allScenes();
+
+}  // namespace jorkki
