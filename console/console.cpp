@@ -121,9 +121,7 @@ void Console::waitKeyOrSeconds(int seconds) {
   blockUntil(deadline, true);
 }
 
-void Console::sleepFor(Micros duration) {
-  blockUntil(display_.clock().now() + duration, false);
-}
+void Console::sleepFor(Micros duration) { blockUntil(display_.clock().now() + duration, false); }
 
 // --- line input -------------------------------------------------------------------------------
 

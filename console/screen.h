@@ -32,7 +32,8 @@ class TextScreen {
  public:
   static constexpr int kColumns = 80;
 
-  explicit TextScreen(int rows = 25) : rows_(rows), cells_(static_cast<std::size_t>(rows * kColumns)) {}
+  explicit TextScreen(int rows = 25)
+      : rows_(rows), cells_(static_cast<std::size_t>(rows * kColumns)) {}
 
   int rows() const { return rows_; }
   int lastTextRow() const { return rows_ - 1; }

@@ -1,7 +1,85 @@
+// The beach, where every game starts, and its two dead ends: the sea and the shop.
+#include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
+#include "scenes/shop_front.h"
 
 namespace jorkki {
+namespace {
 
-void addBeachScenes(SceneTable& table) { (void)table; }
+void drawPalmTree(Console& c) {
+  const auto at = [&c](int row, int col, std::string_view text) {
+    c.locate(row, col);
+    c.printLine(text);
+  };
+  c.setColor(10);
+  at(20, 40, repeated("░", 13));
+  c.setColor(6);
+  for (int row = 16; row <= 19; ++row) at(row, 46, "█");
+  c.setColor(10);
+  at(16, 40, "▄▀▀▀██");
+  at(16, 47, "██▀▀▄");
+  at(15, 43, "▄█");
+  at(15, 46, "█▄");
+}
+
+Scene beach(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawPalmTree(c);
+  c.setColor(15, 1);
+  c.locate(1, 1);
+  const std::string answer =
+      ask(c,
+          {"OLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA.",
+           "MAKSAISIT MITÄ TAHANSA PURKISTA SUOMALAISTA AURINKORASVAA!", "MITÄ VIELÄ ODOTAT?",
+           "1 = UIMAAN", "2 = HOTELLIIN", "3 = OSTAMAAN AURINKORASVAA",
+           "4 = HEI HEI! TERVETULOA UUDELLEEN"},
+          "MIKÄ ON VALINTASI? ");
+  if (answer == "1") return Scene::Sea;
+  if (answer == "2") return Scene::Hotel;
+  if (answer == "3") return Scene::Shop;
+  if (answer == "4") return Scene::GameOver;
+  return Scene::Beach;
+}
+
+Scene shop(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  c.locate(1, 1);
+  printLines(c, {"OSTAT PURKIN JOTAIN ULKOMAISTA MÖNJÄÄ JA HIEROT SITÄ NAHKAASI.",
+                 "SITTEN PALAAT TAKAISIN RANNALLE."});
+  drawShopFront(c, kMadeiraShop);
+  c.setColor(15, 1);
+  waitKey(c);
+  return Scene::Beach;
+}
+
+Scene sea(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer =
+      ask(c,
+          {"OLET MERESSÄ. OLET UINUT JO KAUAS ULAPALLE JA OLET ELÄMÄSI KUNNOSSA!",
+           "1 = UIT KOTIISI!!", "2 = UIT TAKAISIN RANNALLE", "3 = PORSKUTTELET YMPÄRIINSÄ"},
+          "? ");
+  if (answer == "1") {
+    showMessage(c, {"PÖPIKÖNÄOLET!!?\?!!"});
+  } else if (answer == "2") {
+    return Scene::Beach;
+  } else if (answer == "3") {
+    showMessage(c, {"NAUTIT UINNISTA, MUTTA AURINKO POLTTAA IHOASI AIVAN HIRVEÄSTI.",
+                    "OLISIKOHAN JO AIKA TEHDÄ JOTAIN NAHKASI PELASTAMISEKSI?"});
+  }
+  return Scene::Sea;
+}
+
+}  // namespace
+
+void addBeachScenes(SceneTable& table) {
+  table.add(Scene::Beach, beach);
+  table.add(Scene::Sea, sea);
+  table.add(Scene::Shop, shop);
+}
 
 }  // namespace jorkki

@@ -8,7 +8,7 @@ namespace jorkki {
 // clang-format off
 #define JORKKI_SCENES(X)                                                                       \
   /* the game shell */                                                                         \
-  X(MainMenu) X(InvalidChoice) X(InfoScreen) X(GameOver) X(Farewell)                           \
+  X(MainMenu) X(InvalidChoice) X(InfoScreen) X(GameOver) X(GameOverQuestion) X(Farewell)       \
   /* Madeira: the beach */                                                                     \
   X(Beach) X(Sea) X(Shop)                                                                      \
   /* Madeira: the hotel */                                                                     \

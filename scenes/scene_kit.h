@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,22 @@ inline void printLines(Console& c, std::initializer_list<std::string_view> lines
   for (auto line : lines) c.printLine(line);
 }
 
+inline void printLines(Console& c, std::span<const std::string_view> lines) {
+  for (auto line : lines) c.printLine(line);
+}
+
 /// The lines, then the prompt; returns the typed answer.
 inline std::string ask(Console& c, std::initializer_list<std::string_view> lines,
                        std::string_view prompt) {
   printLines(c, lines);
   return c.inputLine(prompt);
+}
+
+/// `piece` (a block character, a rule) `times` times over.
+inline std::string repeated(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
 }
 
 inline void waitKey(Console& c) { c.waitKeyOrSeconds(0); }

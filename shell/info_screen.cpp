@@ -1,0 +1,81 @@
+#include <string>
+
+#include "scenes/scene_kit.h"
+#include "shell/shell.h"
+
+namespace jorkki {
+namespace {
+
+void at(Console& c, int row, int col, std::string_view text) {
+  c.locate(row, col);
+  c.printLine(text);
+}
+
+void drawVan(Console& c) {
+  c.setColor(4);
+  at(c, 1, 24, repeated("█", 14) + " ");
+  c.setColor(14);
+  at(c, 2, 24, "  INFO-PISTE ");
+  c.setColor(4);
+  at(c, 3, 24, repeated("█", 14));
+  at(c, 2, 24, "█");
+  at(c, 2, 37, "█");
+  at(c, 3, 38, repeated("█", 4));
+  at(c, 2, 38, repeated("█", 4));
+  c.setColor(8);
+  at(c, 4, 25, repeated("█", 4));
+  at(c, 4, 35, repeated("█", 4));
+  at(c, 3, 23, "▄");
+  c.setColor(7);
+  for (int col : {15, 17, 19, 21}) at(c, 3, col, "▄");
+  at(c, 2, 15, "PRÖÖNNNN");
+}
+
+/// A thanks line: "- " and the name padded so that the reason's dash stands at column 30.
+std::string thanks(std::string_view name, std::string_view reason) {
+  std::string line = "- " + std::string(name);
+  line.resize(29, ' ');  // names are ASCII, so bytes are columns
+  return line + "- " + std::string(reason);
+}
+
+}  // namespace
+
+Scene infoScreen(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  drawVan(c);
+
+  c.setColor(13);
+  c.locate(8, 1);
+  printLines(
+      c, {"* Pajupillipaja team:", "- Kalle Kolkkinen.........Koodaus",
+          "- Kalle Kolkkinen.........Suunnittelu", "- Kalle Kolkkinen.........Grafiikka/Animaatiot",
+          "- Kalle Kolkkinen.........Äänet"});
+
+  c.setColor(10);
+  c.printLine("");
+  c.printLine("* Kiitokset:");
+  c.printLine(thanks("Pertti Pusikka", "Ilmaisista neuvoista"));
+  c.printLine(thanks("Maija Mielikki", "Henkisestä tuesta"));
+  c.printLine(thanks("Oy Kumisaapas Ab", "Suomalaisen peliteollisuuden urheasta tukemisesta"));
+  c.printLine(thanks("Veikko Välkky", "Pelin levittämisestä Höttölän kylillä"));
+  c.printLine(thanks("Sami Sähäkkä", "Pelin levittämisestä koulun pihalla"));
+  c.printLine(thanks("Tiina Tuomaala", "Sponsoroinnista (2 mk ja tikkari)"));
+  c.printLine(thanks("Sinä", "Pelaaja 24h/vrk (toivottavasti)"));
+
+  c.setColor(3);
+  c.printLine("");
+  c.printLine("* Erikoiskiitos Hurja-Kolalle: ilman sinua tämä peli ei olisi ikinä valmistunut!");
+
+  c.setColor(30);
+  at(c, 6, 44, repeated("█", 36));
+  at(c, 7, 44, "█" + std::string(34, ' ') + "█");
+  at(c, 8, 44, repeated("█", 36));
+  c.setColor(2);
+  at(c, 7, 46, "Levitä peliä kulovalkean tavoin!");
+
+  waitKey(c);
+  return Scene::MainMenu;
+}
+
+}  // namespace jorkki

@@ -1,0 +1,47 @@
+// Assertions on what a headless game showed; a failure prints the screen it saw.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "frontends/headless/game_run.h"
+
+namespace jorkki::testing {
+
+/// Row `row` starts with `text` at column `col`.
+inline ::testing::AssertionResult showsAt(const GameRun& run, int row, int col,
+                                          std::string_view text) {
+  const std::string line = run.row(row);
+  // Columns count characters; the row is UTF-8, so compare character by character.
+  std::u32string wide;
+  for (std::size_t i = 0, used = 0; i < line.size(); i += used) {
+    wide += *decodeUtf8(std::string_view(line).substr(i), used);
+  }
+  std::u32string expected;
+  for (std::size_t i = 0, used = 0; i < text.size(); i += used) {
+    expected += *decodeUtf8(text.substr(i), used);
+  }
+  if (wide.compare(static_cast<std::size_t>(col - 1), expected.size(), expected) == 0) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "expected \"" << text << "\" at row " << row << ", column " << col << "\n"
+         << run.describe();
+}
+
+/// The screen holds `text` somewhere.
+inline ::testing::AssertionResult shows(const GameRun& run, std::string_view text) {
+  if (dumpText(run.screen()).find(text) != std::string::npos) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "expected \"" << text << "\" on the screen\n"
+                                       << run.describe();
+}
+
+/// The attribute byte of one cell (blink, background, foreground).
+inline int attrAt(const GameRun& run, int row, int col) { return run.screen().at(row, col).attr; }
+
+}  // namespace jorkki::testing
