@@ -3,8 +3,6 @@
 #include "frontends/terminal/tty_session.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,47 +11,20 @@
 #include <cstring>
 #include <string>
 
+#include "pty_pair.h"
+
 namespace jorkki {
 namespace {
+
+using testing::PtyPair;
 
 bool sameSettings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-/// A pseudo-terminal pair; the slave side is the game's terminal.
-struct Pty {
-  int master = -1, slave = -1;
-  termios found{};
-  Pty() {
-    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("pty");
-    tcgetattr(slave, &found);
-  }
-  ~Pty() {
-    close(master);
-    close(slave);
-  }
-  termios now() const {
-    termios t{};
-    tcgetattr(slave, &t);
-    return t;
-  }
-  /// What the game wrote so far (the child has ended or stopped: it is all there).
-  std::string output() const {
-    std::string all;
-    char buf[4096];
-    pollfd p{master, POLLIN, 0};
-    while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
-      const ssize_t n = read(master, buf, sizeof buf);
-      if (n <= 0) break;
-      all.append(buf, static_cast<std::size_t>(n));
-    }
-    return all;
-  }
-};
-
 TEST(RawMode, TurnsOffEchoLineEditingKeySignalsAndOutputProcessing) {
-  Pty pty;
+  PtyPair pty;
   const termios raw = rawModeFrom(pty.found);
   EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
   EXPECT_EQ(raw.c_iflag & (ICRNL | IXON | ISTRIP), 0u);
@@ -65,7 +36,7 @@ TEST(RawMode, TurnsOffEchoLineEditingKeySignalsAndOutputProcessing) {
 }
 
 TEST(TtySession, NormalEndWritesTheLeaveSequenceAndRestoresTheSettings) {
-  Pty pty;
+  PtyPair pty;
   {
     TtySession session(pty.slave, pty.slave);
     session.enterRawMode();
@@ -76,13 +47,13 @@ TEST(TtySession, NormalEndWritesTheLeaveSequenceAndRestoresTheSettings) {
     session.leave();  // once only
   }
   EXPECT_TRUE(sameSettings(pty.now(), pty.found));
-  EXPECT_EQ(pty.output(), "\x1b[0mBYE");
+  EXPECT_EQ(pty.written(), "\x1b[0mBYE");
 }
 
 TEST(TtySession, SignalsThatEndTheGameRestoreThenDieByTheSameSignal) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGILL}) {
     SCOPED_TRACE(strsignal(sig));
-    Pty pty;
+    PtyPair pty;
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -99,7 +70,7 @@ TEST(TtySession, SignalsThatEndTheGameRestoreThenDieByTheSameSignal) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_TRUE(sameSettings(pty.now(), pty.found));
-    EXPECT_EQ(pty.output(), "\x18LEFT");
+    EXPECT_EQ(pty.written(), "\x18LEFT");
   }
 }
 
@@ -115,7 +86,7 @@ int runChild(const char* script) {
 }
 
 TEST(TtySession, WhileAChildRunsTheGameIgnoresCtrlCButTheChildDoesNot) {
-  Pty pty;
+  PtyPair pty;
   TtySession session(pty.slave, pty.slave);
   session.enterRawMode();
   session.restoreMode();
@@ -131,7 +102,7 @@ TEST(TtySession, WhileAChildRunsTheGameIgnoresCtrlCButTheChildDoesNot) {
 }
 
 TEST(TtySession, CtrlZHandsTheTerminalBackAndFgTakesItAgain) {
-  Pty pty;
+  PtyPair pty;
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -150,18 +121,18 @@ TEST(TtySession, CtrlZHandsTheTerminalBackAndFgTakesItAgain) {
   ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_TRUE(sameSettings(pty.now(), pty.found));
-  EXPECT_EQ(pty.output(),
+  EXPECT_EQ(pty.written(),
             "\x18"
             "AWAY");
   kill(pid, SIGCONT);
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(pty.output(), "BACK");
+  EXPECT_EQ(pty.written(), "BACK");
 }
 
 TEST(TtySession, ResizeWakesTheSignalPipe) {
-  Pty pty;
+  PtyPair pty;
   TtySession session(pty.slave, pty.slave);
   EXPECT_FALSE(session.takeSignals().resized);
   raise(SIGWINCH);

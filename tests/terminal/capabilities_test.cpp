@@ -1,0 +1,83 @@
+// The environment's settings and the terminal's answers, as tables.
+#include "frontends/terminal/capabilities.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace jorkki {
+namespace {
+
+TerminalSettings settingsFrom(const std::map<std::string, std::string>& env) {
+  return TerminalSettings::from([&env](const char* name) -> const char* {
+    const auto it = env.find(name);
+    return it == env.end() ? nullptr : it->second.c_str();
+  });
+}
+
+TEST(TerminalSettings, EachSettingForcesOnlyWithAWordItKnows) {
+  EXPECT_EQ(settingsFrom({}).depth, std::nullopt);
+  EXPECT_TRUE(settingsFrom({}).ask);
+  EXPECT_EQ(settingsFrom({{"JORKKI_COLORS", "256"}}).depth, ColorDepth::Palette256);
+  EXPECT_EQ(settingsFrom({{"JORKKI_COLORS", "16"}}).depth, ColorDepth::Ansi16);
+  EXPECT_EQ(settingsFrom({{"JORKKI_COLORS", "lots"}}).depth, std::nullopt);
+  EXPECT_EQ(settingsFrom({{"JORKKI_CHARSET", "ascii"}}).utf8, false);
+  EXPECT_EQ(settingsFrom({{"JORKKI_CHARSET", "utf8"}}).utf8, true);
+  EXPECT_FALSE(settingsFrom({{"JORKKI_QUERY", "0"}}).ask);
+  EXPECT_FALSE(settingsFrom({{"JORKKI_KITTY_KEYS", "0"}}).kittyKeyboard);
+  EXPECT_EQ(settingsFrom({{"JORKKI_GRAPHICS", "kitty"}}).pictures, "kitty");
+  EXPECT_EQ(settingsFrom({{"JORKKI_GRAPHICS", "png"}}).pictures, std::nullopt);
+}
+
+TEST(TerminalSettings, TheLocaleDecidesUtf8ByLcAllThenLcCtypeThenLang) {
+  struct Row {
+    std::map<std::string, std::string> env;
+    bool utf8;
+  };
+  const Row rows[] = {
+      {{{"LANG", "fi_FI.UTF-8"}}, true},
+      {{{"LANG", "en_US.utf8"}}, true},
+      {{{"LANG", "fi_FI.ISO-8859-1"}}, false},
+      {{{"LANG", "fi_FI.UTF-8"}, {"LC_ALL", "C"}}, false},
+      {{{"LANG", "C"}, {"LC_CTYPE", "C.UTF-8"}}, true},
+      {{{"LC_ALL", ""}, {"LANG", "C.UTF-8"}}, true},
+      {{}, false},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(utf8Locale([&r](const char* name) -> const char* {
+                const auto it = r.env.find(name);
+                return it == r.env.end() ? nullptr : it->second.c_str();
+              }),
+              r.utf8);
+  }
+}
+
+TEST(Capabilities, TheLinuxConsoleIsAskedOnlyWhatItUnderstands) {
+  EXPECT_EQ(capabilityQuestions("linux"), "\x1b[c");
+  const std::string xterm = capabilityQuestions("xterm-256color");
+  EXPECT_TRUE(xterm.ends_with("\x1b[c"));  // last: its answer means all answers are in
+  EXPECT_NE(xterm.find("\x1b_G"), std::string::npos);
+}
+
+TEST(Capabilities, AnswersAndSettingsMakeTheCapabilities) {
+  TerminalCapabilities caps;
+  takeReply({TerminalReply::Kind::DeviceAttributes, {62, 22}, false}, caps);
+  EXPECT_TRUE(caps.answered);
+  EXPECT_FALSE(caps.sixel);
+  takeReply({TerminalReply::Kind::DeviceAttributes, {64, 1, 4, 6}, false}, caps);
+  EXPECT_TRUE(caps.sixel);
+  takeReply({TerminalReply::Kind::KittyGraphics, {}, false}, caps);
+  EXPECT_FALSE(caps.kittyGraphics);
+  takeReply({TerminalReply::Kind::CellSize, {0, 0}, false}, caps);  // unknown: nothing learnt
+  EXPECT_EQ(caps.cellWidth, 0);
+
+  TerminalSettings settings;
+  settings.pictures = "text";
+  applySettings(settings, caps);
+  EXPECT_FALSE(caps.sixel);
+  EXPECT_FALSE(caps.kittyGraphics);
+}
+
+}  // namespace
+}  // namespace jorkki

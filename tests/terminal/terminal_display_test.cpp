@@ -1,0 +1,162 @@
+// The display over a pseudo-terminal, the test playing the terminal: its answers are written
+// before the display asks, so nothing here waits on the clock.
+#include "frontends/terminal/terminal_display.h"
+
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+#include "pty_pair.h"
+#include "screen_checks.h"
+
+namespace jorkki {
+namespace {
+
+using testing::EmulatedTerminal;
+
+constexpr std::string_view kDeviceAttributes = "\x1b[?62;22c";
+
+class DisplayOnPty : public ::testing::Test {
+ protected:
+  DisplayOnPty() {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    // Raw before the display starts, or the pty would echo the prepared answers; output
+    // processing stays on, so the display's own raw mode differs from what it found.
+    tcgetattr(slave_, &found_);
+    cfmakeraw(&found_);
+    found_.c_oflag |= OPOST | ONLCR;
+    tcsetattr(slave_, TCSANOW, &found_);
+  }
+  bool outputProcessing() const {
+    termios now{};
+    tcgetattr(slave_, &now);
+    return (now.c_oflag & OPOST) != 0;
+  }
+  ~DisplayOnPty() override { display_.reset(); }
+
+  /// What the terminal answers (and the player types) before the display reads.
+  void terminalSends(std::string_view bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  TerminalDisplay& start(TerminalSettings settings = {}) {
+    display_.emplace(slave_, slave_, settings);
+    return *display_;
+  }
+  std::string written() { return pty_.written(); }
+  std::vector<Key> waitForKeys() {
+    std::vector<Key> keys;
+    display_->waitForInput(std::nullopt, keys);
+    return keys;
+  }
+  void resize(unsigned short cols, unsigned short rows) {
+    const winsize size{rows, cols, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+    raise(SIGWINCH);  // the pty signals its own session only
+  }
+
+  testing::PtyPair pty_;
+  int& master_ = pty_.master;
+  int& slave_ = pty_.slave;
+  termios found_{};
+  std::optional<TerminalDisplay> display_;
+};
+
+TEST_F(DisplayOnPty, TakesTheTerminalsAnswersAndKeepsWhatWasTypedMeanwhile) {
+  terminalSends("ab\x1b[?1u\x1b_Gi=31;OK\x1b\\\x1b[6;16;8t\x1b[?62;4;22cc");
+  TerminalDisplay& display = start();
+  const TerminalCapabilities& caps = display.capabilities();
+  EXPECT_TRUE(caps.answered);
+  EXPECT_TRUE(caps.sixel);
+  EXPECT_TRUE(caps.kittyGraphics);
+  EXPECT_TRUE(caps.kittyKeyboard);
+  EXPECT_EQ(caps.cellWidth, 8);
+  EXPECT_EQ(caps.cellHeight, 16);
+  EXPECT_EQ(caps.depth, ColorDepth::Palette256);
+  const std::string out = written();
+  EXPECT_NE(out.find("\x1b[c"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[>29u"), std::string::npos);  // the kitty keyboard, for Shift alone
+
+  EXPECT_EQ(waitForKeys(),
+            (std::vector<Key>{Key::character('a'), Key::character('b'), Key::character('c')}));
+}
+
+TEST_F(DisplayOnPty, SettingsOverrideTheAnswersAndCanForbidTheQuestions) {
+  TerminalSettings settings;
+  settings.ask = false;
+  settings.depth = ColorDepth::Ansi16;
+  settings.pictures = "sixel";
+  TerminalDisplay& display = start(settings);
+  EXPECT_EQ(display.capabilities().depth, ColorDepth::Ansi16);
+  EXPECT_TRUE(display.capabilities().sixel);
+  EXPECT_FALSE(display.capabilities().kittyKeyboard);
+  EXPECT_EQ(written().find("\x1b[c"), std::string::npos);
+}
+
+TEST_F(DisplayOnPty, AnOutsideProgramGetsTheTerminalAndTheGameLearnsWhereItsCursorIs) {
+  terminalSends(kDeviceAttributes);
+  TerminalDisplay& display = start();
+  EXPECT_FALSE(outputProcessing());
+  display.suspend();
+  EXPECT_TRUE(outputProcessing());  // the settings the game found, for the child
+  terminalSends("k\x1b[7;12R");
+  EXPECT_EQ(display.resume(), (CursorPos{7, 12}));
+  EXPECT_FALSE(outputProcessing());
+  EXPECT_NE(written().find("\x1b[6n"), std::string::npos);
+  EXPECT_EQ(waitForKeys(), std::vector<Key>{Key::character('k')});
+}
+
+TEST_F(DisplayOnPty, TooSmallAWindowSaysTheSizesAndTheGameWaits) {
+  terminalSends(kDeviceAttributes);
+  const winsize small{20, 60, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &small);
+  TerminalDisplay& display = start();
+  Screen screen;
+  screen.text = testing::titleScreen();
+  display.present(screen);
+  EmulatedTerminal term(20, 60);
+  term.feed(written());
+  std::string shown;
+  for (int row = 1; row <= 20; ++row) {
+    for (int col = 1; col <= 60; ++col) appendUtf8(shown, term.glyph(row, col));
+  }
+  EXPECT_NE(shown.find("60 x 20"), std::string::npos);
+  EXPECT_NE(shown.find("80 x 24"), std::string::npos);
+  EXPECT_EQ(display.clock().now(), display.clock().now()) << "the game's time stands still";
+
+  resize(80, 25);
+  std::vector<Key> keys;
+  display.waitForInput(display.clock().now(), keys);  // the deadline has come: back at once
+  EmulatedTerminal big(25, 80);
+  big.feed(written());
+  EXPECT_TRUE(testing::showsScreen(big, screen.text, RenderOptions{ColorDepth::Palette256}));
+}
+
+TEST_F(DisplayOnPty, ACharacterThePcLacksBeepsAndTheRestIsTyped) {
+  terminalSends(kDeviceAttributes);
+  start();
+  written();
+  terminalSends("\xe2\x82\xacx");  // € x
+  EXPECT_EQ(waitForKeys(), std::vector<Key>{Key::character('x')});
+  EXPECT_EQ(written(), "\a");
+}
+
+TEST_F(DisplayOnPty, AHangUpEndsTheGame) {
+  terminalSends(kDeviceAttributes);
+  start();
+  close(master_);
+  master_ = -1;
+  try {
+    waitForKeys();
+    ADD_FAILURE() << "no end";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, TerminalDisplay::kTerminalGone);
+  }
+}
+
+}  // namespace
+}  // namespace jorkki
