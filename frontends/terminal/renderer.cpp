@@ -61,27 +61,26 @@ class Emitter {
     }
   }
 
-  void update(const std::vector<Shown>& want) {
-    for (int row = 1; row <= rows(); ++row) {
-      int lastChanged = 0;
-      for (int col = kColumns; col >= 1 && lastChanged == 0; --col) {
-        if (cell(row, col) != want[index(row, col)]) lastChanged = col;
+  /// Writes every cell that differs, row by row. `byColour`: one colour after the other, each
+  /// in reading order: fewer colour changes for more cursor moves. The colour `lastPen` goes
+  /// last, so the pen is ready for what is typed next.
+  void update(const std::vector<Shown>& want, bool byColour,
+              std::pair<std::int8_t, std::int8_t> lastPen = {kAny, kAny}) {
+    if (!byColour) {
+      updateWhere(want, [](Shown) { return true; });
+      return;
+    }
+    std::vector<std::pair<std::int8_t, std::int8_t>> pens;  // in order of first appearance
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      const auto pen = std::make_pair(want[i].fg, want[i].bg);
+      if (state_.cells[i] != want[i] && std::find(pens.begin(), pens.end(), pen) == pens.end()) {
+        pens.push_back(pen);
       }
-      for (int col = 1; col <= lastChanged;) {
-        const Shown w = want[index(row, col)];
-        if (cell(row, col) == w) {
-          ++col;
-          continue;
-        }
-        const int run = isBlank(w) ? blankRun(want, row, col, lastChanged) : 0;
-        if (run > 0) {
-          erase(row, col, run, w.bg);
-          col += run;
-        } else {
-          put(row, col, w);
-          ++col;
-        }
-      }
+    }
+    std::stable_partition(pens.begin(), pens.end(),
+                          [&](const auto& pen) { return pen != lastPen; });
+    for (const auto& [fg, bg] : pens) {
+      updateWhere(want, [fg, bg](Shown w) { return w.fg == fg && w.bg == bg; });
     }
   }
 
@@ -116,6 +115,35 @@ class Emitter {
   }
 
  private:
+  template <class Filter>
+  void updateWhere(const std::vector<Shown>& want, Filter wanted) {
+    for (int row = 1; row <= rows(); ++row) {
+      const auto due = [&](int col) {
+        const Shown w = want[index(row, col)];
+        return cell(row, col) != w && wanted(w);
+      };
+      int lastChanged = 0;
+      for (int col = kColumns; col >= 1 && lastChanged == 0; --col) {
+        if (due(col)) lastChanged = col;
+      }
+      for (int col = 1; col <= lastChanged;) {
+        if (!due(col)) {
+          ++col;
+          continue;
+        }
+        const Shown w = want[index(row, col)];
+        const int run = isBlank(w) ? blankRun(want, row, col, lastChanged) : 0;
+        if (run > 0) {
+          erase(row, col, run, w.bg);
+          col += run;
+        } else {
+          put(row, col, w);
+          ++col;
+        }
+      }
+    }
+  }
+
   int rows() const { return static_cast<int>(state_.cells.size()) / kColumns; }
   static std::size_t index(int row, int col) {
     return static_cast<std::size_t>((row - 1) * kColumns + (col - 1));
@@ -235,27 +263,41 @@ std::vector<TerminalRenderer::Shown> TerminalRenderer::wanted(const TextScreen& 
 
 std::string TerminalRenderer::render(const TextScreen& screen, bool blinkOn) {
   const std::vector<Shown> want = wanted(screen, blinkOn);
-  std::string cells;
   const bool known = state_.cells.size() == want.size();
   std::size_t changed = want.size();
   if (known) {
     changed = 0;
     for (std::size_t i = 0; i < want.size(); ++i) changed += state_.cells[i] != want[i];
-    Emitter(options_, glyphs_, foreground_, background_, state_, cells).update(want);
   }
-  // Where most of the screen changes, clearing it first may cost less: try both, keep the
-  // shorter.
-  if (changed * 3 > want.size()) {
-    TerminalState fresh = state_;
-    std::string repaint;
-    Emitter emitter(options_, glyphs_, foreground_, background_, fresh, repaint);
-    emitter.clearAll(want);
-    emitter.update(want);
-    if (!known || repaint.size() < cells.size()) {
-      cells = std::move(repaint);
-      state_ = std::move(fresh);
+  // The ways to get there: from what is shown, or (where much changes) from a cleared
+  // screen; cells in reading order, or one colour after the other. The shortest wins.
+  // The colour being typed in: that of the cell before the cursor.
+  std::pair<std::int8_t, std::int8_t> typingPen{kAnyColor, kAnyColor};
+  if (screen.cursorVisible && screen.cursor.col > 1 &&
+      screen.cursor.row <= static_cast<int>(want.size()) / kColumns) {
+    const Shown before = want[static_cast<std::size_t>((screen.cursor.row - 1) * kColumns +
+                                                       (screen.cursor.col - 2))];
+    typingPen = {before.fg, before.bg};
+  }
+  std::string cells;
+  TerminalState best;
+  bool first = true;
+  for (const bool clear : {false, true}) {
+    if (clear ? (known && changed * 3 <= want.size()) : !known) continue;
+    for (const bool byColour : {false, true}) {
+      TerminalState trial = state_;
+      std::string bytes;
+      Emitter emitter(options_, glyphs_, foreground_, background_, trial, bytes);
+      if (clear) emitter.clearAll(want);
+      emitter.update(want, byColour, typingPen);
+      if (first || bytes.size() < cells.size()) {
+        cells = std::move(bytes);
+        best = std::move(trial);
+        first = false;
+      }
     }
   }
+  state_ = std::move(best);
 
   std::string out;
   // A visible cursor would flicker across a large update.
