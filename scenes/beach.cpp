@@ -64,7 +64,7 @@ Scene sea(Game& game) {
            "1 = UIT KOTIISI!!", "2 = UIT TAKAISIN RANNALLE", "3 = PORSKUTTELET YMPÄRIINSÄ"},
           "? ");
   if (answer == "1") {
-    showMessage(c, {"PÖPIKÖNÄOLET!!?\?!!"});
+    showMessage(c, {"PÖPIKÖNÄOLET!!??!!"});
   } else if (answer == "2") {
     return Scene::Beach;
   } else if (answer == "3") {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.h"
 
@@ -33,6 +34,9 @@ inline std::string repeated(std::string_view piece, int times) {
   for (int i = 0; i < times; ++i) out += piece;
   return out;
 }
+
+/// A row of texts, each starting at its column (counted in PC characters), blanks between.
+std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces);
 
 inline void waitKey(Console& c) { c.waitKeyOrSeconds(0); }
 

@@ -1,21 +1,10 @@
 #include <utility>
 
-#include "console/cp437.h"
 #include "scenes/scene_kit.h"
 #include "shell/shell.h"
 
 namespace jorkki {
 namespace {
-
-/// A row of texts, each starting at its column, blanks between.
-std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-  std::string row;  // CP437, so that a column is a byte
-  for (const auto& [col, text] : pieces) {
-    row.resize(static_cast<std::size_t>(col - 1), ' ');
-    row += utf8ToCp437(text);
-  }
-  return cp437ToUtf8(row);
-}
 
 void at(Console& c, int row, int col, std::string_view text) {
   c.locate(row, col);

@@ -33,9 +33,7 @@ void drawVan(Console& c) {
 
 /// A thanks line: "- " and the name padded so that the reason's dash stands at column 30.
 std::string thanks(std::string_view name, std::string_view reason) {
-  std::string line = "- " + std::string(name);
-  line.resize(29, ' ');  // names are ASCII, so bytes are columns
-  return line + "- " + std::string(reason);
+  return placed({{1, "- "}, {3, name}, {30, "- "}, {32, reason}});
 }
 
 }  // namespace
