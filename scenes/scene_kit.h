@@ -21,6 +21,12 @@ inline void printLines(Console& c, std::span<const std::string_view> lines) {
   for (auto line : lines) c.printLine(line);
 }
 
+/// `locate` then `printLine`: how every picture and placed text is drawn.
+inline void printAt(Console& c, int row, int col, std::string_view text) {
+  c.locate(row, col);
+  c.printLine(text);
+}
+
 /// The lines, then the prompt; returns the typed answer.
 inline std::string ask(Console& c, std::initializer_list<std::string_view> lines,
                        std::string_view prompt) {

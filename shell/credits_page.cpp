@@ -6,11 +6,6 @@
 namespace jorkki {
 namespace {
 
-void at(Console& c, int row, int col, std::string_view text) {
-  c.locate(row, col);
-  c.printLine(text);
-}
-
 constexpr std::string_view kAddress = "pajupillipaja@example.com";
 constexpr std::string_view kAuthor = ": Kalle Kolkkinen";
 
@@ -48,17 +43,17 @@ void showCreditsPage(Console& c) {
   c.setColor(15, 4);
   for (auto [row, col] :
        {std::pair{2, 7}, {4, 60}, {5, 23}, {10, 26}, {11, 30}, {14, 34}, {18, 10}}) {
-    at(c, row, col, "JORKKI");
+    printAt(c, row, col, "JORKKI");
   }
   c.setColor(14, 1);
-  at(c, 2, 38, "Pajupillipaja");
-  at(c, 18, 32, "Pajupillipaja");
+  printAt(c, 2, 38, "Pajupillipaja");
+  printAt(c, 18, 32, "Pajupillipaja");
   c.setColor(11, 4);
-  at(c, 19, 1, "Programming");
-  at(c, 20, 7, "Art");
-  at(c, 21, 2, "Design");
-  at(c, 21, 27, "Tech Support");
-  at(c, 22, 11, "BIZ");
+  printAt(c, 19, 1, "Programming");
+  printAt(c, 20, 7, "Art");
+  printAt(c, 21, 2, "Design");
+  printAt(c, 21, 27, "Tech Support");
+  printAt(c, 22, 11, "BIZ");
   c.endProgram();
 }
 
