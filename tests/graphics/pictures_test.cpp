@@ -8,6 +8,7 @@
 
 #include "console/palette.h"
 #include "frontends/pictures/braille_picture.h"
+#include "frontends/pictures/graphics_painter.h"
 #include "frontends/pictures/kitty_picture.h"
 #include "frontends/pictures/sixel_picture.h"
 #include "graphics/graphics_fixture.h"
@@ -191,6 +192,27 @@ TEST(BraillePicture, PaintsEveryRowFromTheLeftInTheGivenColours) {
   EXPECT_TRUE(bytes.starts_with("\x1b[1;1H\x1b[30;40m  \x1b[34;40m\u2801 "));
   EXPECT_NE(bytes.find("\x1b[2;1H\x1b[30;40m"), std::string::npos);
   EXPECT_NE(bytes.find("\x1b[37;40mA\x1b[0m"), std::string::npos);
+}
+
+TEST(GraphicsPainter, SendsAPictureOnceUntilItChangesAndTakesItOffAgain) {
+  for (auto protocol : {PictureProtocol::Sixel, PictureProtocol::Kitty, PictureProtocol::Braille}) {
+    GraphicsConsole g;
+    GraphicsPainter painter(PictureOptions{protocol, 25, {}, "40"});
+    EXPECT_EQ(painter.leave(), "") << "nothing shown yet";
+    g.console.setScreenMode(9);
+    g.console.drawMacro("C4R50");
+    const std::string first = painter.paint(g.console.screen(), false);
+    EXPECT_TRUE(first.starts_with("\x1b[0m\x1b[2J"));
+    EXPECT_EQ(painter.paint(g.console.screen(), false), "") << "unchanged";
+    EXPECT_NE(painter.paint(g.console.screen(), true), "") << "the terminal showed something else";
+    g.console.printText("x");
+    const std::string update = painter.paint(g.console.screen(), false);
+    EXPECT_FALSE(update.empty());
+    EXPECT_FALSE(update.starts_with("\x1b[0m\x1b[2J")) << "an update paints over the picture";
+    const std::string off = painter.leave();
+    EXPECT_TRUE(off.ends_with("\x1b[0m\x1b[2J"));
+    EXPECT_EQ(off.starts_with("\x1b_Ga=d"), protocol == PictureProtocol::Kitty);
+  }
 }
 
 }  // namespace

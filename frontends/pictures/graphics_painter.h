@@ -1,0 +1,48 @@
+// Shows the graphics modes in a terminal, in the best form the terminal has: a sixel image, a
+// kitty image, or Braille dots. It remembers what it showed, so an unchanged picture costs no
+// bytes, and it takes the picture off again when the game returns to the text mode.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "console/screen.h"
+
+namespace jorkki {
+
+enum class PictureProtocol { Sixel, Kitty, Braille };
+
+struct PictureOptions {
+  PictureProtocol protocol = PictureProtocol::Braille;
+  int rows = 25;  // the terminal rows the picture may cover
+  // SGR parameters of the 16 PC colours as foreground, and of black as background, in the
+  // terminal's colour depth (Braille only).
+  std::array<std::string, 16> foreground;
+  std::string blackBackground = "40";
+};
+
+class GraphicsPainter {
+ public:
+  explicit GraphicsPainter(PictureOptions options) : options_(std::move(options)) {}
+
+  /// Bytes that bring the terminal to `screen`'s picture (mode 9 or 12). Nothing when it
+  /// already shows it, unless `repaint` says the terminal shows something else now.
+  std::string paint(const Screen& screen, bool repaint);
+
+  /// Bytes that take the picture off the terminal before the text screen is drawn again.
+  std::string leave();
+
+  const PictureOptions& options() const { return options_; }
+
+ private:
+  static constexpr int kImageId = 1;
+
+  PictureOptions options_;
+  bool showing_ = false;
+  int shownMode_ = 0;
+  std::uint64_t shownRevision_ = 0;
+};
+
+}  // namespace jorkki
