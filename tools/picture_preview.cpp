@@ -1,5 +1,5 @@
 // Shows the game's line pictures outside the game, for a person checking how they look:
-//   picture_preview police|rocket sixel|kitty|braille
+//   picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]
 //   picture_preview police|rocket png FILE
 // The picture is drawn headless (its tones are skipped) and written to standard output in the
 // chosen form, or to FILE as a PNG.
@@ -20,7 +20,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: picture_preview police|rocket sixel|kitty|braille\n"
+               "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
                "       picture_preview police|rocket png FILE\n");
   return 2;
 }
@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (form == "sixel") {
-    out = "\x1b[2J\x1b[H" + jorkki::encodeSixel(screen.pixels) + "\r\n";
+    // Given the terminal's cell size, the image covers 80 x 25 cells exactly.
+    int cellWidth = 0, cellHeight = 0;
+    if (argc == 4 && std::sscanf(argv[3], "%dx%d", &cellWidth, &cellHeight) != 2) return usage();
+    out = "\x1b[2J\x1b[H" + jorkki::encodeSixel(screen.pixels, 80 * cellWidth, 25 * cellHeight);
   } else if (form == "kitty") {
     out = "\x1b[2J\x1b[H" + jorkki::encodeKitty(screen.pixels, 1, 80, 25) + "\x1b[26;1H";
   } else if (form == "braille") {

@@ -23,7 +23,8 @@ std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
   switch (options_.protocol) {
     case PictureProtocol::Sixel:
       out += kHome;
-      out += encodeSixel(screen.pixels);
+      out += encodeSixel(screen.pixels, CellPicture::kColumns * options_.cellWidth,
+                         options_.rows * options_.cellHeight);
       break;
     case PictureProtocol::Kitty:
       out += kHome;

@@ -17,6 +17,10 @@ enum class PictureProtocol { Sixel, Kitty, Braille };
 struct PictureOptions {
   PictureProtocol protocol = PictureProtocol::Braille;
   int rows = 25;  // the terminal rows the picture may cover
+  // The size of a character cell in pixels, when the terminal told it: a sixel image is then
+  // scaled onto 80 x rows cells, as a kitty image is by the terminal itself.
+  int cellWidth = 0;
+  int cellHeight = 0;
   // SGR parameters of the 16 PC colours as foreground, and of black as background, in the
   // terminal's colour depth (Braille only).
   std::array<std::string, 16> foreground;

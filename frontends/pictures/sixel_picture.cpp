@@ -2,6 +2,7 @@
 
 #include <sixel.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -26,9 +27,41 @@ int appendSixel(char* data, int size, void* out) {
 
 }  // namespace
 
-std::string encodeSixel(const Framebuffer& pixels) {
+namespace {
+
+/// The colour numbers, scaled to width x height. Where several pixels meet in one, a lit one
+/// wins over black, so that thin lines stay whole when the picture shrinks.
+std::vector<unsigned char> scaledIndices(const Framebuffer& pixels, int width, int height) {
+  std::vector<unsigned char> out;
+  out.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const auto from = [](int to, int source, int target) {
+    return static_cast<int>(static_cast<long>(to) * source / target);
+  };
+  for (int y = 0; y < height; ++y) {
+    const int top = from(y, pixels.height(), height);
+    const int bottom = std::max(top + 1, from(y + 1, pixels.height(), height));
+    for (int x = 0; x < width; ++x) {
+      const int left = from(x, pixels.width(), width);
+      const int right = std::max(left + 1, from(x + 1, pixels.width(), width));
+      unsigned char colour = 0;
+      for (int sy = top; sy < bottom && colour == 0; ++sy) {
+        for (int sx = left; sx < right && colour == 0; ++sx) colour = pixels.at(sx, sy);
+      }
+      out.push_back(colour);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string encodeSixel(const Framebuffer& pixels, int width, int height) {
   std::string out;
   if (pixels.empty()) return out;
+  if (width <= 0 || height <= 0) {
+    width = pixels.width();
+    height = pixels.height();
+  }
   sixel_dither_t* rawDither = nullptr;
   if (SIXEL_FAILED(sixel_dither_new(&rawDither, 16, nullptr))) return out;
   const std::unique_ptr<sixel_dither_t, DitherReleaser> dither(rawDither);
@@ -49,10 +82,8 @@ std::string encodeSixel(const Framebuffer& pixels) {
   const std::unique_ptr<sixel_output_t, OutputReleaser> output(rawOutput);
   sixel_output_set_palette_type(output.get(), SIXEL_PALETTETYPE_RGB);
 
-  // The encoder wants a writable buffer.
-  std::vector<unsigned char> indices(pixels.pixels().begin(), pixels.pixels().end());
-  if (SIXEL_FAILED(sixel_encode(indices.data(), pixels.width(), pixels.height(), 8, dither.get(),
-                                output.get()))) {
+  std::vector<unsigned char> indices = scaledIndices(pixels, width, height);
+  if (SIXEL_FAILED(sixel_encode(indices.data(), width, height, 8, dither.get(), output.get()))) {
     out.clear();
   }
   return out;

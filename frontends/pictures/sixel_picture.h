@@ -9,8 +9,9 @@
 
 namespace jorkki {
 
-/// The sixel sequence (DCS ... ST) of the whole framebuffer, at one terminal pixel a pixel;
-/// empty when there is nothing to show or the encoder fails.
-std::string encodeSixel(const Framebuffer& pixels);
+/// The sixel sequence (DCS ... ST) of the whole framebuffer, at one terminal pixel a pixel or,
+/// given a size, scaled to it (each pixel still one of the 16 colours); empty when there is
+/// nothing to show or the encoder fails.
+std::string encodeSixel(const Framebuffer& pixels, int width = 0, int height = 0);
 
 }  // namespace jorkki

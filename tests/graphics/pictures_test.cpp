@@ -31,34 +31,69 @@ Screen rocket() {
   return g.console.screen();
 }
 
-TEST(SixelPicture, DecodesToTheSamePixelsInThePcColours) {
-  const Screen screen = policeCar();
-  std::string sixel = encodeSixel(screen.pixels);
-  ASSERT_TRUE(sixel.starts_with("\x1bP"));
-  ASSERT_TRUE(sixel.ends_with("\x1b\\"));
+/// A sixel image as a terminal gets it back: colour indices and their RGB.
+struct DecodedSixel {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> indices;
+  std::vector<unsigned char> palette;  // 3 bytes an entry
+  const unsigned char* rgbAt(int x, int y) const {
+    return palette.data() + 3 * indices[static_cast<std::size_t>(y * width + x)];
+  }
+};
+
+DecodedSixel decodeSixel(std::string sixel) {
   unsigned char* indices = nullptr;
   unsigned char* palette = nullptr;
-  int width = 0, height = 0, colours = 0;
-  ASSERT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()),
-                                               static_cast<int>(sixel.size()), &indices, &width,
-                                               &height, &palette, &colours, nullptr)));
-  EXPECT_EQ(width, 640);
-  EXPECT_GE(height, 350);  // sixel rows come in bands of six pixels
-  EXPECT_LE(colours, 256);
+  int colours = 0;
+  DecodedSixel out;
+  EXPECT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()),
+                                               static_cast<int>(sixel.size()), &indices, &out.width,
+                                               &out.height, &palette, &colours, nullptr)));
+  if (indices != nullptr) {
+    out.indices.assign(indices, indices + static_cast<std::size_t>(out.width * out.height));
+    out.palette.assign(palette, palette + 3 * static_cast<std::size_t>(colours));
+  }
+  std::free(indices);
+  std::free(palette);
+  return out;
+}
+
+TEST(SixelPicture, DecodesToTheSamePixelsInThePcColours) {
+  const Screen screen = policeCar();
+  const std::string sixel = encodeSixel(screen.pixels);
+  ASSERT_TRUE(sixel.starts_with("\x1bP"));
+  ASSERT_TRUE(sixel.ends_with("\x1b\\"));
+  const DecodedSixel image = decodeSixel(sixel);
+  EXPECT_EQ(image.width, 640);
+  ASSERT_GE(image.height, 350);  // sixel rows come in bands of six pixels
   // Sixel colours are percentages: each channel lands within 1.5 of the PC's value.
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
-      const int index = indices[y * width + x];
       const Rgb want = kPcPalette[screen.pixels.at(x, y)];
-      const unsigned char* got = palette + 3 * index;
+      const unsigned char* got = image.rgbAt(x, y);
       ASSERT_NEAR(got[0], want.r, 1.5) << x << "," << y;
       ASSERT_NEAR(got[1], want.g, 1.5) << x << "," << y;
       ASSERT_NEAR(got[2], want.b, 1.5) << x << "," << y;
     }
   }
-  std::free(indices);
-  std::free(palette);
   EXPECT_TRUE(encodeSixel(Framebuffer{}).empty());
+}
+
+TEST(SixelPicture, ScaledOntoTheCellsThinLinesStayWhole) {
+  const Screen screen = policeCar();
+  const DecodedSixel image = decodeSixel(encodeSixel(screen.pixels, 480, 325));  // 6 x 13 cells
+  EXPECT_EQ(image.width, 480);
+  ASSERT_GE(image.height, 325);
+  // The road runs from x 200 to 500 of 640: every column of it keeps a green pixel.
+  for (int x = 150; x <= 375; ++x) {
+    bool green = false;
+    for (int y = 0; y < 325 && !green; ++y) {
+      const unsigned char* c = image.rgbAt(x, y);
+      green = c[0] < 2 && c[1] > 160 && c[2] < 2;
+    }
+    EXPECT_TRUE(green) << "column " << x;
+  }
 }
 
 TEST(KittyPicture, Base64) {
@@ -197,7 +232,7 @@ TEST(BraillePicture, PaintsEveryRowFromTheLeftInTheGivenColours) {
 TEST(GraphicsPainter, SendsAPictureOnceUntilItChangesAndTakesItOffAgain) {
   for (auto protocol : {PictureProtocol::Sixel, PictureProtocol::Kitty, PictureProtocol::Braille}) {
     GraphicsConsole g;
-    GraphicsPainter painter(PictureOptions{protocol, 25, {}, "40"});
+    GraphicsPainter painter(PictureOptions{protocol, 25, 0, 0, {}, "40"});
     EXPECT_EQ(painter.leave(), "") << "nothing shown yet";
     g.console.setScreenMode(9);
     g.console.drawMacro("C4R50");
