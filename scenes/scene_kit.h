@@ -34,6 +34,12 @@ inline std::string repeated(std::string_view piece, int times) {
   return out;
 }
 
+/// locate, then printLine: how pictures and placed texts are drawn.
+inline void printAt(Console& c, int row, int col, std::string_view text) {
+  c.locate(row, col);
+  c.printLine(text);
+}
+
 inline void waitKey(Console& c) { c.waitKeyOrSeconds(0); }
 
 /// A message screen: clear, the lines from row 1, a key.
