@@ -7,24 +7,9 @@ namespace jorkki {
 namespace {
 
 using testing::attrAt;
+using testing::expectLeadsTo;
 using testing::screenIs;
 using testing::showsAt;
-
-struct Step {
-  std::string_view answer;
-  Scene next;
-};
-
-// One answer at `scene`, and the scene it leads to.
-void expectLeadsTo(Scene scene, std::initializer_list<Step> steps) {
-  for (const Step& step : steps) {
-    GameRun run;
-    run.display.answer(step.answer);
-    run.play(scene);
-    ASSERT_GE(run.visited.size(), 2u) << run.describe();
-    EXPECT_EQ(run.visited[1], step.next) << "answer \"" << step.answer << "\"\n" << run.describe();
-  }
-}
 
 TEST(Hotel, TheDoorsAreComparedOneTwoFourThree) {
   expectLeadsTo(Scene::Hotel, {{"1", Scene::Restaurant},
