@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/cp437.h"
 #include "frontends/headless/game_run.h"
@@ -45,7 +46,7 @@ inline ::testing::AssertionResult shows(const GameRun& run, std::string_view tex
 /// The whole text of the screen: row by row, each row as given with blanks up to column 80;
 /// rows left out are blank.
 inline ::testing::AssertionResult screenIs(const GameRun& run,
-                                           std::initializer_list<std::string_view> rows) {
+                                           const std::vector<std::string_view>& rows) {
   std::string expected;
   int count = 0;
   for (auto row : rows) {
@@ -60,6 +61,11 @@ inline ::testing::AssertionResult screenIs(const GameRun& run,
   const std::string actual = dumpText(run.screen());
   if (actual == expected) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "expected the screen\n" << expected << run.describe();
+}
+
+inline ::testing::AssertionResult screenIs(const GameRun& run,
+                                           std::initializer_list<std::string_view> rows) {
+  return screenIs(run, std::vector<std::string_view>(rows));
 }
 
 /// The attribute byte of one cell (blink, background, foreground).
