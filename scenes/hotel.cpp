@@ -9,7 +9,7 @@ namespace {
 
 Scene hotel(Game& game) {
   Console& c = game.console;
-  c.clearScreen();
+  c.clearScreen();  // every way in leaves white on blue
   drawHotelFront(c);
   c.setColor(15, 1);
   c.locate(1, 1);

@@ -186,7 +186,7 @@ Scene toiletAgain(Game& game) {
 
 Scene lookAroundAgain(Game& game) {
   Console& c = game.console;
-  c.clearScreen();
+  c.clearScreen();  // in the white on blue that the second toilet menu left
   const std::string answer = askLookAroundMenu(c);
   if (answer == "1") {
     showMirror(c);
