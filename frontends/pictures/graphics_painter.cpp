@@ -12,8 +12,28 @@ constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 
 }  // namespace
 
+PictureOptions pictureOptionsFor(const TerminalCapabilities& caps, const RenderOptions& render) {
+  PictureOptions options;
+  options.protocol = caps.sixel           ? PictureProtocol::Sixel
+                     : caps.kittyGraphics ? PictureProtocol::Kitty
+                                          : PictureProtocol::Braille;
+  options.rows = render.rows;
+  options.cellWidth = caps.cellWidth;
+  options.cellHeight = caps.cellHeight;
+  for (int colour = 0; colour < 16; ++colour) {
+    options.foreground[static_cast<std::size_t>(colour)] =
+        colorParameters(render.depth, colour, ColorLayer::Foreground);
+  }
+  options.blackBackground = colorParameters(render.depth, 0, ColorLayer::Background);
+  return options;
+}
+
 std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
   if (screen.pixels.empty()) return {};
+  if (renderer_ != nullptr && renderer_->options().rows != options_.rows) {
+    options_.rows = renderer_->options().rows;
+    repaint = true;
+  }
   if (showing_ && !repaint && screen.mode == shownMode_ &&
       screen.pixels.revision() == shownRevision_) {
     return {};

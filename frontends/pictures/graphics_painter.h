@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "console/screen.h"
+#include "frontends/terminal/capabilities.h"
+#include "frontends/terminal/picture_painter.h"
+#include "frontends/terminal/renderer.h"
 
 namespace jorkki {
 
@@ -27,16 +30,27 @@ struct PictureOptions {
   std::string blackBackground = "40";
 };
 
-class GraphicsPainter {
+/// The best form the terminal answered that it has: sixel, then kitty, else Braille in the
+/// renderer's colours.
+PictureOptions pictureOptionsFor(const TerminalCapabilities& caps, const RenderOptions& render);
+
+class GraphicsPainter final : public PicturePainter {
  public:
-  explicit GraphicsPainter(PictureOptions options) : options_(std::move(options)) {}
+  GraphicsPainter() = default;
+  /// With a renderer, the picture covers as many rows as the renderer shows (24 or 25).
+  explicit GraphicsPainter(PictureOptions options, const TerminalRenderer* renderer = nullptr)
+      : options_(std::move(options)), renderer_(renderer) {}
+  void configure(PictureOptions options, const TerminalRenderer* renderer) {
+    options_ = std::move(options);
+    renderer_ = renderer;
+  }
 
   /// Bytes that bring the terminal to `screen`'s picture (mode 9 or 12). Nothing when it
   /// already shows it, unless `repaint` says the terminal shows something else now.
-  std::string paint(const Screen& screen, bool repaint);
+  std::string paint(const Screen& screen, bool repaint) override;
 
   /// Bytes that take the picture off the terminal before the text screen is drawn again.
-  std::string leave();
+  std::string leave() override;
 
   const PictureOptions& options() const { return options_; }
 
@@ -44,6 +58,7 @@ class GraphicsPainter {
   static constexpr int kImageId = 1;
 
   PictureOptions options_;
+  const TerminalRenderer* renderer_ = nullptr;
   bool showing_ = false;
   int shownMode_ = 0;
   std::uint64_t shownRevision_ = 0;

@@ -55,7 +55,8 @@ std::string encodeKitty(const Framebuffer& pixels, int id, int columns, int rows
       base64({reinterpret_cast<const char*>(packed.data()), static_cast<std::size_t>(packedSize)});
 
   // q=2: no replies from the terminal, which would arrive as typed keys. C=1: the cursor stays.
-  std::string out = "\x1b_Ga=T,f=24,o=z,q=2,C=1,i=" + std::to_string(id) +
+  // z=-1: under the text, so that a shell prompt after the game's end stays readable.
+  std::string out = "\x1b_Ga=T,f=24,o=z,q=2,C=1,z=-1,i=" + std::to_string(id) +
                     ",s=" + std::to_string(pixels.width()) +
                     ",v=" + std::to_string(pixels.height()) + ",c=" + std::to_string(columns) +
                     ",r=" + std::to_string(rows);

@@ -11,6 +11,7 @@
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/pictures/kitty_picture.h"
 #include "frontends/pictures/sixel_picture.h"
+#include "frontends/terminal/renderer.h"
 #include "graphics/graphics_fixture.h"
 #include "scenes/line_pictures.h"
 
@@ -168,7 +169,7 @@ void expectSameColours(const Framebuffer& pixels, const std::vector<Bytef>& rgb)
 TEST(KittyPicture, CompressedRgbOfTheExactColoursOnTheGivenCells) {
   const Screen screen = rocket();
   const std::string image = encodeKitty(screen.pixels, 7, 80, 25);
-  EXPECT_TRUE(image.starts_with("\x1b_Ga=T,f=24,o=z,q=2,C=1,i=7,s=640,v=480,c=80,r=25"));
+  EXPECT_TRUE(image.starts_with("\x1b_Ga=T,f=24,o=z,q=2,C=1,z=-1,i=7,s=640,v=480,c=80,r=25"));
   const KittyPieces pieces = splitKitty(image);
   expectSameColours(screen.pixels, unpackKitty(pieces.data, 640 * 480));
   EXPECT_LT(image.size(), 40'000u) << "compressed, not 1.2 MB of RGBA";
@@ -248,6 +249,29 @@ TEST(GraphicsPainter, SendsAPictureOnceUntilItChangesAndTakesItOffAgain) {
     EXPECT_TRUE(off.ends_with("\x1b[0m\x1b[2J"));
     EXPECT_EQ(off.starts_with("\x1b_Ga=d"), protocol == PictureProtocol::Kitty);
   }
+}
+
+TEST(GraphicsPainter, TheTerminalRendererShowsThePictureAndRepaintsTheTextAfterIt) {
+  GraphicsConsole g;
+  TerminalRenderer renderer(RenderOptions{});
+  TerminalCapabilities caps;
+  caps.kittyGraphics = true;
+  GraphicsPainter painter(pictureOptionsFor(caps, renderer.options()), &renderer);
+  renderer.setPicturePainter(&painter);
+  g.console.setColor(15, 1);
+  g.console.printLine("ENNEN");
+  renderer.render(g.console.screen(), true);
+
+  drawPoliceCar(g.console);
+  const std::string picture = renderer.render(g.console.screen(), true);
+  EXPECT_NE(picture.find("\x1b_Ga=T"), std::string::npos);
+  EXPECT_EQ(renderer.render(g.console.screen(), true), "") << "nothing new to show";
+
+  g.console.setScreenMode(0);
+  g.console.printLine("JÄLKEEN");
+  const std::string text = renderer.render(g.console.screen(), true);
+  EXPECT_TRUE(text.starts_with(deleteKittyImage(1) + "\x1b[0m\x1b[2J"));
+  EXPECT_NE(text.find("J\u00c4LKEEN"), std::string::npos);
 }
 
 }  // namespace
