@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 #include <sstream>
 
 #include "frontends/headless/game_run.h"
@@ -27,6 +26,17 @@ struct Drawing {
   const TextScreen& text() const { return console.screen().text; }
 };
 
+/// An erase of characters (CSI n X) among the bytes.
+bool containsErase(const std::string& bytes) {
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9') ++end;
+    if (end < bytes.size() && bytes[end] == 'X') return true;
+  }
+  return false;
+}
+
 TEST(Renderer, TitleScreenInEveryColourDepthAndCharset) {
   const TextScreen title = titleScreen();
   const RenderOptions variants[] = {
@@ -47,7 +57,7 @@ TEST(Renderer, TitleScreenInEveryColourDepthAndCharset) {
     EXPECT_TRUE(showsScreen(term, title, options));
     EXPECT_EQ(term.linesScrolledOut, 0);
     if (!options.eraseUsesBackground) {
-      EXPECT_FALSE(std::regex_search(bytes, std::regex("\x1b\\[[0-9]*X")));
+      EXPECT_FALSE(containsErase(bytes));
     }
     // Nothing changed, nothing written.
     EXPECT_EQ(renderer.render(title, true), "");
