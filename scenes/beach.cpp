@@ -7,19 +7,15 @@ namespace jorkki {
 namespace {
 
 void drawPalmTree(Console& c) {
-  const auto at = [&c](int row, int col, std::string_view text) {
-    c.locate(row, col);
-    c.printLine(text);
-  };
   c.setColor(10);
-  at(20, 40, repeated("░", 13));
+  printAt(c, 20, 40, repeated("░", 13));
   c.setColor(6);
-  for (int row = 16; row <= 19; ++row) at(row, 46, "█");
+  for (int row = 16; row <= 19; ++row) printAt(c, row, 46, "█");
   c.setColor(10);
-  at(16, 40, "▄▀▀▀██");
-  at(16, 47, "██▀▀▄");
-  at(15, 43, "▄█");
-  at(15, 46, "█▄");
+  printAt(c, 16, 40, "▄▀▀▀██");
+  printAt(c, 16, 47, "██▀▀▄");
+  printAt(c, 15, 43, "▄█");
+  printAt(c, 15, 46, "█▄");
 }
 
 Scene beach(Game& game) {
@@ -64,7 +60,7 @@ Scene sea(Game& game) {
            "1 = UIT KOTIISI!!", "2 = UIT TAKAISIN RANNALLE", "3 = PORSKUTTELET YMPÄRIINSÄ"},
           "? ");
   if (answer == "1") {
-    showMessage(c, {"PÖPIKÖNÄOLET!!?\?!!"});
+    showMessage(c, {"PÖPIKÖNÄOLET!!??!!"});
   } else if (answer == "2") {
     return Scene::Beach;
   } else if (answer == "3") {

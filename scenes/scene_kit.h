@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.h"
 
@@ -18,6 +19,12 @@ inline void printLines(Console& c, std::initializer_list<std::string_view> lines
 
 inline void printLines(Console& c, std::span<const std::string_view> lines) {
   for (auto line : lines) c.printLine(line);
+}
+
+/// `locate` then `printLine`: how every picture and placed text is drawn.
+inline void printAt(Console& c, int row, int col, std::string_view text) {
+  c.locate(row, col);
+  c.printLine(text);
 }
 
 /// The lines, then the prompt; returns the typed answer.
@@ -33,6 +40,9 @@ inline std::string repeated(std::string_view piece, int times) {
   for (int i = 0; i < times; ++i) out += piece;
   return out;
 }
+
+/// A row of texts, each starting at its column (counted in PC characters), blanks between.
+std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces);
 
 inline void waitKey(Console& c) { c.waitKeyOrSeconds(0); }
 

@@ -1,26 +1,10 @@
 #include <utility>
 
-#include "console/cp437.h"
 #include "scenes/scene_kit.h"
 #include "shell/shell.h"
 
 namespace jorkki {
 namespace {
-
-/// A row of texts, each starting at its column, blanks between.
-std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-  std::string row;  // CP437, so that a column is a byte
-  for (const auto& [col, text] : pieces) {
-    row.resize(static_cast<std::size_t>(col - 1), ' ');
-    row += utf8ToCp437(text);
-  }
-  return cp437ToUtf8(row);
-}
-
-void at(Console& c, int row, int col, std::string_view text) {
-  c.locate(row, col);
-  c.printLine(text);
-}
 
 constexpr std::string_view kAddress = "pajupillipaja@example.com";
 constexpr std::string_view kAuthor = ": Kalle Kolkkinen";
@@ -59,17 +43,17 @@ void showCreditsPage(Console& c) {
   c.setColor(15, 4);
   for (auto [row, col] :
        {std::pair{2, 7}, {4, 60}, {5, 23}, {10, 26}, {11, 30}, {14, 34}, {18, 10}}) {
-    at(c, row, col, "JORKKI");
+    printAt(c, row, col, "JORKKI");
   }
   c.setColor(14, 1);
-  at(c, 2, 38, "Pajupillipaja");
-  at(c, 18, 32, "Pajupillipaja");
+  printAt(c, 2, 38, "Pajupillipaja");
+  printAt(c, 18, 32, "Pajupillipaja");
   c.setColor(11, 4);
-  at(c, 19, 1, "Programming");
-  at(c, 20, 7, "Art");
-  at(c, 21, 2, "Design");
-  at(c, 21, 27, "Tech Support");
-  at(c, 22, 11, "BIZ");
+  printAt(c, 19, 1, "Programming");
+  printAt(c, 20, 7, "Art");
+  printAt(c, 21, 2, "Design");
+  printAt(c, 21, 27, "Tech Support");
+  printAt(c, 22, 11, "BIZ");
   c.endProgram();
 }
 

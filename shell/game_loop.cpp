@@ -5,7 +5,10 @@
 namespace jorkki {
 
 int runScenes(Game& game, Scene first, const SceneObserver& observer) {
-  const SceneTable& scenes = allScenes();
+  return runScenes(game, first, observer, allScenes());
+}
+
+int runScenes(Game& game, Scene first, const SceneObserver& observer, const SceneTable& scenes) {
   Scene current = first;
   try {
     for (;;) {

@@ -6,6 +6,7 @@
 
 #include "scenes/game.h"
 #include "scenes/scene.h"
+#include "scenes/scene_table.h"
 
 namespace jorkki {
 
@@ -13,6 +14,7 @@ using SceneObserver = std::function<void(Scene)>;
 
 /// Runs scenes from `first` until the program ends; returns the exit status.
 int runScenes(Game& game, Scene first, const SceneObserver& observer = {});
+int runScenes(Game& game, Scene first, const SceneObserver& observer, const SceneTable& scenes);
 
 /// The whole program: the intro animation, then the scenes from the main menu.
 int playGame(Game& game, const SceneObserver& observer = {});

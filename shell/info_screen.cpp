@@ -6,36 +6,29 @@
 namespace jorkki {
 namespace {
 
-void at(Console& c, int row, int col, std::string_view text) {
-  c.locate(row, col);
-  c.printLine(text);
-}
-
 void drawVan(Console& c) {
   c.setColor(4);
-  at(c, 1, 24, repeated("█", 14) + " ");
+  printAt(c, 1, 24, repeated("█", 14) + " ");
   c.setColor(14);
-  at(c, 2, 24, "  INFO-PISTE ");
+  printAt(c, 2, 24, "  INFO-PISTE ");
   c.setColor(4);
-  at(c, 3, 24, repeated("█", 14));
-  at(c, 2, 24, "█");
-  at(c, 2, 37, "█");
-  at(c, 3, 38, repeated("█", 4));
-  at(c, 2, 38, repeated("█", 4));
+  printAt(c, 3, 24, repeated("█", 14));
+  printAt(c, 2, 24, "█");
+  printAt(c, 2, 37, "█");
+  printAt(c, 3, 38, repeated("█", 4));
+  printAt(c, 2, 38, repeated("█", 4));
   c.setColor(8);
-  at(c, 4, 25, repeated("█", 4));
-  at(c, 4, 35, repeated("█", 4));
-  at(c, 3, 23, "▄");
+  printAt(c, 4, 25, repeated("█", 4));
+  printAt(c, 4, 35, repeated("█", 4));
+  printAt(c, 3, 23, "▄");
   c.setColor(7);
-  for (int col : {15, 17, 19, 21}) at(c, 3, col, "▄");
-  at(c, 2, 15, "PRÖÖNNNN");
+  for (int col : {15, 17, 19, 21}) printAt(c, 3, col, "▄");
+  printAt(c, 2, 15, "PRÖÖNNNN");
 }
 
 /// A thanks line: "- " and the name padded so that the reason's dash stands at column 30.
 std::string thanks(std::string_view name, std::string_view reason) {
-  std::string line = "- " + std::string(name);
-  line.resize(29, ' ');  // names are ASCII, so bytes are columns
-  return line + "- " + std::string(reason);
+  return placed({{1, "- "}, {3, name}, {30, "- "}, {32, reason}});
 }
 
 }  // namespace
@@ -68,11 +61,11 @@ Scene infoScreen(Game& game) {
   c.printLine("* Erikoiskiitos Hurja-Kolalle: ilman sinua tämä peli ei olisi ikinä valmistunut!");
 
   c.setColor(30);
-  at(c, 6, 44, repeated("█", 36));
-  at(c, 7, 44, "█" + std::string(34, ' ') + "█");
-  at(c, 8, 44, repeated("█", 36));
+  printAt(c, 6, 44, repeated("█", 36));
+  printAt(c, 7, 44, "█" + std::string(34, ' ') + "█");
+  printAt(c, 8, 44, repeated("█", 36));
   c.setColor(2);
-  at(c, 7, 46, "Levitä peliä kulovalkean tavoin!");
+  printAt(c, 7, 46, "Levitä peliä kulovalkean tavoin!");
 
   waitKey(c);
   return Scene::MainMenu;

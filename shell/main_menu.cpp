@@ -15,20 +15,16 @@ void drawFrame(Console& c) {
   c.printLine(full);
   for (int col : {25, 50}) {
     for (int row = 2; row <= 23; ++row) {
-      c.locate(row, col);
-      c.printLine("█");
+      printAt(c, row, col, "█");
     }
   }
 }
 
 void drawLeftBox(Console& c) {
   c.setColor(14);
-  c.locate(3, 4);
-  c.printLine("Jorkki Pölhölläinen:");
-  c.locate(4, 4);
-  c.printLine("Aurinkorasvaretki");
-  c.locate(5, 4);
-  c.printLine(repeated("─", 20));
+  printAt(c, 3, 4, "Jorkki Pölhölläinen:");
+  printAt(c, 4, 4, "Aurinkorasvaretki");
+  printAt(c, 5, 4, repeated("─", 20));
   static constexpr std::string_view kIntroduction[] = {
       "Jorkki on lähtenyt",     "lomalle Madeiralle ja", "unohtanut aurinko-",
       "rasvansa kotiin! Koska", "Jorkki suosii vain",    "suomalaisia tuotteita,",
@@ -36,40 +32,28 @@ void drawLeftBox(Console& c) {
       "ja mene Suomeen!"};
   int row = 6;
   for (auto line : kIntroduction) {
-    c.locate(row++, 2);
-    c.printLine(line);
+    printAt(c, row++, 2, line);
   }
   c.setColor(15);
-  c.locate(23, 30);
-  c.printLine(" Pajupillipaja ");
+  printAt(c, 23, 30, " Pajupillipaja ");
 }
 
 void drawMenuBox(Console& c) {
   c.setColor(2);
-  c.locate(3, 32);
-  c.printLine("Valikko");
-  c.locate(4, 32);
-  c.printLine(repeated("─", 7));
-  c.locate(5, 28);
-  c.printLine("1 = Aloita peli");
-  c.locate(6, 28);
-  c.printLine("2 = Älä aloita peliä");
-  c.locate(7, 28);
-  c.printLine("3 = Pois");
-  c.locate(8, 28);
-  c.printLine("4 = Info");
+  printAt(c, 3, 32, "Valikko");
+  printAt(c, 4, 32, repeated("─", 7));
+  printAt(c, 5, 28, "1 = Aloita peli");
+  printAt(c, 6, 28, "2 = Älä aloita peliä");
+  printAt(c, 7, 28, "3 = Pois");
+  printAt(c, 8, 28, "4 = Info");
 }
 
 void drawRightBox(Console& c) {
   c.setColor(5);
-  c.locate(3, 55);
-  c.printLine("The Power is Yours!");
-  c.locate(4, 55);
-  c.printLine(repeated("─", 19));
-  c.locate(5, 51);
-  c.printLine("Paina haluamasi numero ja");
-  c.locate(6, 51);
-  c.printLine("Enter.");
+  printAt(c, 3, 55, "The Power is Yours!");
+  printAt(c, 4, 55, repeated("─", 19));
+  printAt(c, 5, 51, "Paina haluamasi numero ja");
+  printAt(c, 6, 51, "Enter.");
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include <fstream>
+
+#include "tests/core/console_fixture.h"
+
+namespace jorkki {
+namespace {
+
+using testing::ConsoleTest;
+using WaitTest = ConsoleTest;
+
+TEST(Ticks, SecondsCountInTimerTicks) {
+  EXPECT_EQ(secondsToTicks(1), 18);
+  EXPECT_EQ(secondsToTicks(2), 36);
+  EXPECT_EQ(secondsToTicks(3), 55);
+  EXPECT_EQ(secondsToTicks(5), 91);
+  EXPECT_NEAR(static_cast<double>(ticksToMicros(18)), 988'657.0, 1.0);
+}
+
+TEST_F(WaitTest, OneSecondWithNoKeyRunsOut18TicksLater) {
+  display.letTimePass();
+  const Micros start = display.clock().now();
+  console.waitKeyOrSeconds(1);
+  EXPECT_EQ(display.clock().now() - start, ticksToMicros(18));
+  EXPECT_TRUE(console.keyQueue().empty());
+}
+
+TEST_F(WaitTest, TheKeyEndingAWaitIsTypedAtTheNextPrompt) {
+  display.type("k").press(KeyCode::Backspace).type("ok").enter();
+  console.waitKeyOrSeconds(0);
+  EXPECT_EQ(console.keyQueue().size(), 1u);
+  EXPECT_EQ(console.inputLine("?"), "ok");
+}
+
+TEST_F(WaitTest, KeysAlreadyQueuedDoNotEndANewWait) {
+  display.type("a").type("b").letTimePass();
+  console.waitKeyOrSeconds(0);
+  console.waitKeyOrSeconds(0);
+  const Micros before = display.clock().now();
+  console.waitKeyOrSeconds(2);  // both keys wait in the queue; only time ends this one
+  EXPECT_EQ(display.clock().now() - before, ticksToMicros(36));
+  display.enter();
+  EXPECT_EQ(console.inputLine("?"), "ab");
+}
+
+TEST_F(WaitTest, AModifierAloneEndsAWaitButIsNeverTyped) {
+  display.modifier().enter();
+  console.waitKeyOrSeconds(0);
+  EXPECT_TRUE(console.keyQueue().empty());
+  EXPECT_EQ(console.inputLine("?"), "");
+}
+
+TEST_F(WaitTest, EnterEndingAWaitAnswersTheNextQuestionWithAnEmptyLine) {
+  display.enter();
+  console.waitKeyOrSeconds(3);
+  EXPECT_EQ(console.inputLine("?"), "");
+}
+
+TEST_F(WaitTest, RandomDrawsComeFromTheSource) {
+  random.push(0.25);
+  console.seedRandomFromClock();
+  EXPECT_EQ(console.randomUnit(), 0.25);
+  EXPECT_EQ(random.seeds(), 1);
+}
+
+TEST(ClockSeededRandom, UniformInUnitIntervalAndDifferentSeedsDiffer) {
+  ClockSeededRandom a, b;
+  a.seed(1);
+  b.seed(2);
+  int counts[22] = {};
+  bool differ = false;
+  for (int i = 0; i < 22000; ++i) {
+    const double x = a.nextUnit();
+    ASSERT_GE(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    ++counts[static_cast<int>(x * 22)];
+    differ |= x != b.nextUnit();
+  }
+  for (int count : counts) EXPECT_NEAR(count, 1000, 150);
+  EXPECT_TRUE(differ);
+}
+
+TEST_F(WaitTest, OutsideProgramIsRecordedAndTheCursorTakenBack) {
+  display.cursorAfterChild = CursorPos{25, 7};
+  console.locate(3, 3);
+  console.setColor(14, 1);
+  console.runExternal("PLAY anima2.anm");
+  EXPECT_EQ(runner.commands, std::vector<std::string>{"PLAY anima2.anm"});
+  EXPECT_EQ(display.suspensions, 1);
+  EXPECT_EQ(cursor(), (CursorPos{24, 1}));  // row 25 makes a line break
+  EXPECT_EQ(console.attribute(), 0x1E);     // colours stay
+}
+
+TEST_F(WaitTest, AShellThatCannotStartStopsTheProgram) {
+  for (auto [result, message] : {std::pair{LaunchResult::OutOfMemory, "Out of memory"},
+                                 std::pair{LaunchResult::Failed, "Illegal function call"}}) {
+    HeadlessDisplay d;
+    RecordingCommandRunner failing;
+    failing.result = result;
+    d.press(Key::character(' '));
+    Console c(d, random, failing);
+    EXPECT_THROW(c.runExternal("PLAY anima1.anm"), ProgramExit);
+    const std::string screen = dumpText(d.lastScreen().text);
+    EXPECT_NE(screen.find(message), std::string::npos);
+    EXPECT_NE(screen.find("Hit any key to return to system"), std::string::npos);
+    EXPECT_TRUE(d.scriptDone());
+  }
+}
+
+TEST(ShellCommandRunner, RunsThroughTheShellWithItsOwnDirectoryFirstOnPath) {
+  const std::string dir = ::testing::TempDir();
+  ShellCommandRunner shell(dir, dir);
+  EXPECT_EQ(shell.run("echo \"$PATH\" > path.txt; pwd > pwd.txt"), LaunchResult::Ran);
+  std::ifstream path(dir + "/path.txt");
+  std::string line;
+  std::getline(path, line);
+  EXPECT_EQ(line.rfind(dir, 0), 0u) << line;
+  // A missing player is the shell's business: it reports, and the game goes on.
+  EXPECT_EQ(shell.run("PLAY-that-is-not-there anima1.anm 2>/dev/null"), LaunchResult::Ran);
+}
+
+}  // namespace
+}  // namespace jorkki
