@@ -1,0 +1,320 @@
+#include "frontends/terminal/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace jorkki {
+namespace {
+
+using Shown = TerminalRenderer::Shown;
+using TerminalState = TerminalRenderer::TerminalState;
+constexpr int kColumns = TextScreen::kColumns;
+constexpr std::int8_t kAny = TerminalRenderer::kAnyColor;
+constexpr std::int8_t kDefault = TerminalRenderer::kDefaultColor;
+
+std::string csi(int n, char final) {
+  std::string s = "\x1b[";
+  if (n != 1) s += std::to_string(n);
+  s += final;
+  return s;
+}
+
+std::string cursorTo(int row, int col) {
+  if (row == 1 && col == 1) return "\x1b[H";
+  std::string s = "\x1b[" + std::to_string(row);
+  if (col != 1) s += ';' + std::to_string(col);
+  return s + 'H';
+}
+
+bool isBlank(Shown s) { return s.fg == kAny; }
+
+/// Writes the bytes of one render into `out`, keeping `state` in step with the terminal.
+class Emitter {
+ public:
+  Emitter(const RenderOptions& options, const GlyphTable& glyphs, const std::string* foreground,
+          const std::string* background, TerminalState& state, std::string& out)
+      : options_(options),
+        glyphs_(glyphs),
+        foreground_(foreground),
+        background_(background),
+        state_(state),
+        out_(out) {}
+
+  /// Clears the whole terminal to its own colours, then paints each mostly blank row in its
+  /// commonest background with one erase: the cells that are left are far fewer.
+  void clearAll(const std::vector<Shown>& want) {
+    out_ += "\x1b[0m\x1b[r\x1b[H\x1b[2J";  // another program may have left a scroll region
+    state_.cells.assign(want.size(), Shown{' ', kAny, kDefault});
+    state_.row = state_.col = 1;
+    state_.penFg = state_.penBg = kDefault;
+    if (!options_.eraseUsesBackground) return;
+    for (int row = 1; row <= rows(); ++row) {
+      std::array<int, 8> blanks{};
+      for (int col = 1; col <= kColumns; ++col) {
+        const Shown w = want[index(row, col)];
+        if (isBlank(w)) ++blanks[static_cast<std::size_t>(w.bg)];
+      }
+      const auto common = std::max_element(blanks.begin(), blanks.end());
+      if (*common < kColumns / 8) continue;
+      erase(row, 1, kColumns, static_cast<std::int8_t>(common - blanks.begin()));
+    }
+  }
+
+  void update(const std::vector<Shown>& want) {
+    for (int row = 1; row <= rows(); ++row) {
+      int lastChanged = 0;
+      for (int col = kColumns; col >= 1 && lastChanged == 0; --col) {
+        if (cell(row, col) != want[index(row, col)]) lastChanged = col;
+      }
+      for (int col = 1; col <= lastChanged;) {
+        const Shown w = want[index(row, col)];
+        if (cell(row, col) == w) {
+          ++col;
+          continue;
+        }
+        const int run = isBlank(w) ? blankRun(want, row, col, lastChanged) : 0;
+        if (run > 0) {
+          erase(row, col, run, w.bg);
+          col += run;
+        } else {
+          put(row, col, w);
+          ++col;
+        }
+      }
+    }
+  }
+
+  void moveTo(int row, int col) {
+    if (state_.row == row && state_.col == col) return;
+    std::string best = cursorTo(row, col);
+    if (state_.row > 0) {
+      const auto consider = [&best](std::string candidate) {
+        if (candidate.size() < best.size()) best = std::move(candidate);
+      };
+      if (state_.col <= kColumns) {
+        consider(vertical(state_.row, row) + horizontal(row, state_.col, col));
+      }
+      consider("\r" + vertical(state_.row, row) + horizontal(row, 1, col));
+    }
+    out_ += best;
+    state_.row = row;
+    state_.col = col;
+  }
+
+  void setPen(std::int8_t fg, std::int8_t bg) {
+    const bool fgChanges = fg != kAny && fg != state_.penFg;
+    const bool bgChanges = bg != state_.penBg;
+    if (!fgChanges && !bgChanges) return;
+    out_ += "\x1b[";
+    if (fgChanges) out_ += foreground_[fg];
+    if (fgChanges && bgChanges) out_ += ';';
+    if (bgChanges) out_ += background_[bg];
+    out_ += 'm';
+    if (fgChanges) state_.penFg = fg;
+    state_.penBg = bg;
+  }
+
+ private:
+  int rows() const { return static_cast<int>(state_.cells.size()) / kColumns; }
+  static std::size_t index(int row, int col) {
+    return static_cast<std::size_t>((row - 1) * kColumns + (col - 1));
+  }
+  Shown& cell(int row, int col) { return state_.cells[index(row, col)]; }
+
+  void put(int row, int col, Shown w) {
+    moveTo(row, col);
+    setPen(w.fg, w.bg);
+    out_ += glyphs_.bytes(w.glyph);
+    cell(row, col) = w;
+    ++state_.col;
+  }
+
+  void erase(int row, int col, int count, std::int8_t bg) {
+    moveTo(row, col);
+    setPen(kAny, bg);
+    out_ += csi(count, 'X');
+    for (int c = col; c < col + count; ++c) cell(row, c) = Shown{' ', kAny, bg};
+  }
+
+  /// How many blanks from `col` are better erased than written: 0 when writing them is no
+  /// dearer (an erase leaves the cursor where it was, so going on costs a move).
+  int blankRun(const std::vector<Shown>& want, int row, int col, int lastChanged) {
+    if (!options_.eraseUsesBackground) return 0;
+    const Shown w = want[index(row, col)];
+    int end = col;
+    while (end <= kColumns && want[index(row, end)] == w) ++end;
+    while (end > col && cell(row, end - 1) == w) --end;
+    const int count = end - col;
+    std::size_t cost = csi(count, 'X').size();
+    if (end <= lastChanged) cost += csi(count, 'C').size();
+    return cost < static_cast<std::size_t>(count) ? count : 0;
+  }
+
+  static std::string vertical(int from, int to) {
+    if (to == from) return "";
+    if (to < from) return csi(from - to, 'A');
+    // Line feeds never scroll here: the screen never reaches below the terminal's last row.
+    if (to - from <= 3) return std::string(static_cast<std::size_t>(to - from), '\n');
+    return csi(to - from, 'B');
+  }
+
+  /// The cheapest way along `row` from `from` to `to`; writing the cells in between again
+  /// is cheapest for short hops over cells the pen already fits.
+  std::string horizontal(int row, int from, int to) {
+    if (to == from) return "";
+    if (to < from) {
+      const int n = from - to;
+      return n <= 3 ? std::string(static_cast<std::size_t>(n), '\b') : csi(n, 'D');
+    }
+    std::string best = csi(to - from, 'C');
+    std::string rewrite;
+    for (int col = from; col < to && rewrite.size() < best.size(); ++col) {
+      const Shown s = cell(row, col);
+      const bool fits = s.bg == state_.penBg && (isBlank(s) || s.fg == state_.penFg);
+      if (!fits || s.glyph == 0) return best;
+      rewrite += glyphs_.bytes(s.glyph);
+    }
+    return rewrite.size() < best.size() ? rewrite : best;
+  }
+
+  const RenderOptions& options_;
+  const GlyphTable& glyphs_;
+  const std::string* foreground_;
+  const std::string* background_;
+  TerminalState& state_;
+  std::string& out_;
+};
+
+}  // namespace
+
+TerminalRenderer::TerminalRenderer(RenderOptions options)
+    : options_(options), glyphs_(options.utf8) {
+  for (int c = 0; c < 16; ++c)
+    foreground_[c] = colorParameters(options_.depth, c, ColorLayer::Foreground);
+  for (int c = 0; c < 8; ++c)
+    background_[c] = colorParameters(options_.depth, c, ColorLayer::Background);
+}
+
+void TerminalRenderer::invalidate() {
+  state_.cells.clear();
+  state_.row = state_.col = 0;
+  state_.penFg = state_.penBg = kUnknownColor;
+  state_.cursorVisible = -1;
+}
+
+void TerminalRenderer::setRows(int rows) {
+  if (rows == options_.rows) return;
+  options_.rows = rows;
+  invalidate();
+}
+
+std::vector<TerminalRenderer::Shown> TerminalRenderer::wanted(const TextScreen& screen,
+                                                              bool blinkOn) {
+  const int rows = std::min(options_.rows, screen.rows());
+  std::vector<Shown> want(static_cast<std::size_t>(rows * kColumns));
+  blinkingVisible_ = false;
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell c = screen.at(row, col);
+      Shown& w = want[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
+      w.bg = static_cast<std::int8_t>(backgroundOf(c.attr));
+      const bool blank = isBlankGlyph(c.ch);
+      if (blinks(c.attr) && !blank) blinkingVisible_ = true;
+      if (blank || (blinks(c.attr) && !blinkOn)) {
+        w.glyph = ' ';
+        w.fg = kAnyColor;
+      } else {
+        w.glyph = c.ch;
+        w.fg = static_cast<std::int8_t>(foregroundOf(c.attr));
+      }
+    }
+  }
+  return want;
+}
+
+std::string TerminalRenderer::render(const TextScreen& screen, bool blinkOn) {
+  const std::vector<Shown> want = wanted(screen, blinkOn);
+  std::string cells;
+  const bool known = state_.cells.size() == want.size();
+  std::size_t changed = want.size();
+  if (known) {
+    changed = 0;
+    for (std::size_t i = 0; i < want.size(); ++i) changed += state_.cells[i] != want[i];
+    Emitter(options_, glyphs_, foreground_, background_, state_, cells).update(want);
+  }
+  // Where most of the screen changes, clearing it first may cost less: try both, keep the
+  // shorter.
+  if (changed * 3 > want.size()) {
+    TerminalState fresh = state_;
+    std::string repaint;
+    Emitter emitter(options_, glyphs_, foreground_, background_, fresh, repaint);
+    emitter.clearAll(want);
+    emitter.update(want);
+    if (!known || repaint.size() < cells.size()) {
+      cells = std::move(repaint);
+      state_ = std::move(fresh);
+    }
+  }
+
+  std::string out;
+  // A visible cursor would flicker across a large update.
+  if (state_.cursorVisible != 0 && cells.size() > 32) {
+    out += "\x1b[?25l";
+    state_.cursorVisible = 0;
+  }
+  out += cells;
+
+  const bool showCursor =
+      screen.cursorVisible && screen.cursor.row <= static_cast<int>(want.size()) / kColumns;
+  if (showCursor) {
+    const int shape = screen.insertMode ? 2 : 1;
+    if (options_.cursorShapes && state_.cursorShape != shape) {
+      out += shape == 2 ? "\x1b[1 q" : "\x1b[3 q";  // blinking, as the PC's cursor
+      state_.cursorShape = shape;
+    }
+    Emitter(options_, glyphs_, foreground_, background_, state_, out)
+        .moveTo(screen.cursor.row, std::min(screen.cursor.col, kColumns));
+    if (state_.cursorVisible != 1) out += "\x1b[?25h";
+    state_.cursorVisible = 1;
+  } else if (state_.cursorVisible != 0) {
+    out += "\x1b[?25l";
+    state_.cursorVisible = 0;
+  }
+  return out;
+}
+
+std::string TerminalRenderer::render(const Screen& screen, bool blinkOn) {
+  if (screen.mode != lastMode_) {
+    invalidate();
+    lastMode_ = screen.mode;
+  }
+  if (screen.mode == 0 || painter_ == nullptr) return render(screen.text, blinkOn);
+  // The painter owns the terminal while a graphics mode is up; the text model is stale.
+  const bool repaint = state_.cursorVisible == -1;
+  invalidate();
+  state_.cursorVisible = 0;
+  blinkingVisible_ = false;
+  return (repaint ? std::string("\x1b[?25l") : std::string()) + painter_->paint(screen, repaint);
+}
+
+std::string TerminalRenderer::leaveSequence(const TextScreen& screen) const {
+  const int rows = std::min(options_.rows, screen.rows());
+  int lastWritten = 0;
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      if (!isBlankGlyph(screen.at(row, col).ch)) {
+        lastWritten = row;
+        break;
+      }
+    }
+  }
+  std::string out = "\x1b[0m";
+  if (state_.cursorShape != 0) out += "\x1b[0 q";
+  // Below the last written row; from the last row a line feed makes room (it scrolls).
+  out += lastWritten < rows ? cursorTo(lastWritten + 1, 1) : cursorTo(rows, 1) + "\r\n";
+  out += "\x1b[?25h";
+  return out;
+}
+
+}  // namespace jorkki

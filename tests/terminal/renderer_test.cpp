@@ -1,0 +1,356 @@
+// The renderer's bytes, fed into a real terminal emulator, must show the screen model cell by
+// cell: glyph, foreground (where a glyph shows it), background, and the blink done by hand.
+#include "frontends/terminal/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "console/cp437.h"
+#include "console/palette.h"
+#include "emulated_terminal.h"
+#include "frontends/headless/game_run.h"
+
+namespace jorkki {
+namespace {
+
+using testing::EmulatedTerminal;
+
+bool colorIs(const VTermColor& got, ColorDepth depth, int pc) {
+  constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  if (VTERM_COLOR_IS_DEFAULT_FG(&got) || VTERM_COLOR_IS_DEFAULT_BG(&got)) return false;
+  switch (depth) {
+    case ColorDepth::TrueColor: {
+      const Rgb want = kPcPalette[static_cast<std::size_t>(pc)];
+      return VTERM_COLOR_IS_RGB(&got) && got.rgb.red == want.r && got.rgb.green == want.g &&
+             got.rgb.blue == want.b;
+    }
+    case ColorDepth::Palette256:
+      return VTERM_COLOR_IS_INDEXED(&got) && got.indexed.idx == nearestPaletteIndex(pc);
+    case ColorDepth::Ansi16:
+      return VTERM_COLOR_IS_INDEXED(&got) && got.indexed.idx == kAnsiOrder[pc % 8] + (pc & 8);
+  }
+  return false;
+}
+
+/// Every cell of rows 1..rows matches the model; the blink is shown as the given half.
+::testing::AssertionResult showsScreen(const EmulatedTerminal& term, const TextScreen& screen,
+                                       const RenderOptions& options, bool blinkOn = true) {
+  std::ostringstream errors;
+  int mismatches = 0;
+  for (int row = 1; row <= options.rows; ++row) {
+    for (int col = 1; col <= TextScreen::kColumns; ++col) {
+      const Cell want = screen.at(row, col);
+      const VTermScreenCell got = term.cell(row, col);
+      const bool hidden =
+          want.ch == 0 || want.ch == ' ' || want.ch == 0xFF || (blinks(want.attr) && !blinkOn);
+      char32_t glyph = hidden ? U' ' : cp437ToUnicode(want.ch);
+      if (!options.utf8 && glyph >= 0x80) glyph = term.glyph(row, col);  // the stand-in
+      std::string wrong;
+      if (term.glyph(row, col) != glyph) wrong += " glyph";
+      if (!options.utf8 && term.glyph(row, col) >= 0x80) wrong += " non-ascii";
+      if (!hidden && !colorIs(got.fg, options.depth, foregroundOf(want.attr))) wrong += " fg";
+      if (!colorIs(got.bg, options.depth, backgroundOf(want.attr))) wrong += " bg";
+      if (got.attrs.blink) wrong += " terminal-blink";
+      if (!wrong.empty() && ++mismatches <= 8) {
+        errors << "\n  row " << row << " col " << col << ":" << wrong << " (want code "
+               << int(want.ch) << " attr " << std::hex << int(want.attr) << std::dec << ", got U+"
+               << std::hex << int(term.glyph(row, col)) << std::dec << ")";
+      }
+    }
+  }
+  if (mismatches == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << mismatches << " cells differ:" << errors.str();
+}
+
+TextScreen titleScreen() {
+  GameRun run;
+  run.playFromStart();
+  return run.screen();
+}
+
+/// The console drawing into a screen, as the scenes do.
+struct Drawing {
+  HeadlessDisplay display;
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console{display, random, runner};
+  const TextScreen& text() const { return console.screen().text; }
+};
+
+TEST(Renderer, TitleScreenInEveryColourDepthAndCharset) {
+  const TextScreen title = titleScreen();
+  const RenderOptions variants[] = {
+      {ColorDepth::TrueColor, true, 25},
+      {ColorDepth::Palette256, true, 25},
+      {ColorDepth::Ansi16, true, 25},
+      {ColorDepth::Ansi16, false, 25},
+      {ColorDepth::TrueColor, true, 25, /*eraseUsesBackground=*/false},
+  };
+  for (const RenderOptions& options : variants) {
+    SCOPED_TRACE(::testing::Message() << "depth " << int(options.depth) << " utf8 " << options.utf8
+                                      << " erase " << options.eraseUsesBackground);
+    EmulatedTerminal term(25, 80);
+    term.feed("shell prompt$ ls\r\nleft-overs\r\n");
+    TerminalRenderer renderer(options);
+    const std::string bytes = renderer.render(title, true);
+    term.feed(bytes);
+    EXPECT_TRUE(showsScreen(term, title, options));
+    EXPECT_EQ(term.linesScrolledOut, 0);
+    if (!options.eraseUsesBackground) {
+      EXPECT_FALSE(std::regex_search(bytes, std::regex("\x1b\\[[0-9]*X")));
+    }
+    // Nothing changed, nothing written.
+    EXPECT_EQ(renderer.render(title, true), "");
+  }
+}
+
+TEST(Renderer, ScrollingTextAreaRedrawsTheShiftedRows) {
+  Drawing d;
+  const RenderOptions options;
+  EmulatedTerminal term(25, 80);
+  TerminalRenderer renderer(options);
+  d.console.setColor(15, 1);
+  d.console.clearScreen();
+  for (int line = 1; line <= 40; ++line) {
+    d.console.setColor(line % 16, line % 8);
+    d.console.printLine("Rivi " + std::to_string(line) + std::string(line % 50, '*') + " ░▒▓█");
+    if (line % 7 == 0) {
+      term.feed(renderer.render(d.text(), true));
+      ASSERT_TRUE(showsScreen(term, d.text(), options)) << "after line " << line;
+    }
+  }
+  term.feed(renderer.render(d.text(), true));
+  EXPECT_TRUE(showsScreen(term, d.text(), options));
+}
+
+TEST(Renderer, BlinkingIsDrawnByTheRendererInBothHalves) {
+  Drawing d;
+  const RenderOptions options{ColorDepth::Ansi16, true, 25};
+  EmulatedTerminal term(25, 80);
+  TerminalRenderer renderer(options);
+  d.console.setColor(15, 1);
+  d.console.clearScreen();
+  d.console.printLine("Ei vilku.");
+  d.console.setColor(30, 4);  // blinking yellow on red
+  d.console.printLine("Vilkkuuko ?");
+  for (bool on : {true, false, true, false}) {
+    term.feed(renderer.render(d.text(), on));
+    EXPECT_TRUE(showsScreen(term, d.text(), options, on)) << "blink half " << on;
+    EXPECT_TRUE(renderer.showsBlinkingCells());
+  }
+  // A blinking blank looks the same in both halves: nothing to wake up for.
+  d.console.setColor(31, 2);
+  d.console.clearScreen();
+  term.feed(renderer.render(d.text(), true));
+  EXPECT_FALSE(renderer.showsBlinkingCells());
+  EXPECT_EQ(renderer.render(d.text(), false), "");
+}
+
+TEST(Renderer, ManySmallChangesKeepTheTerminalInStep) {
+  TextScreen screen;
+  const std::uint8_t glyphs[] = {' ', 0, 0xFF, 'A', 0xDB, 0xB0, 0x8E, 0x99, 0xC4, '?'};
+  std::mt19937 rng(1997);
+  for (const RenderOptions& options :
+       {RenderOptions{}, RenderOptions{ColorDepth::Palette256, false, 24, false}}) {
+    EmulatedTerminal term(options.rows, 80);
+    TerminalRenderer renderer(options);
+    for (int step = 0; step < 300; ++step) {
+      const int changes = 1 + static_cast<int>(rng() % 6);
+      for (int i = 0; i < changes; ++i) {
+        const int row = 1 + static_cast<int>(rng() % 25), col = 1 + static_cast<int>(rng() % 80);
+        // Neighbouring cells, so runs, hops and rewrites all occur.
+        for (int c = col; c <= std::min(80, col + static_cast<int>(rng() % 12)); ++c) {
+          screen.at(row, c) = Cell{glyphs[rng() % std::size(glyphs)],
+                                   static_cast<std::uint8_t>(rng() % 3 ? 0x1F : rng() % 256)};
+        }
+      }
+      screen.cursorVisible = rng() % 2;
+      screen.insertMode = rng() % 2;
+      screen.cursor = CursorPos{1 + static_cast<int>(rng() % 24), 1 + static_cast<int>(rng() % 81)};
+      const bool blinkOn = step % 3 != 0;
+      term.feed(renderer.render(screen, blinkOn));
+      ASSERT_TRUE(showsScreen(term, screen, options, blinkOn)) << "step " << step;
+      ASSERT_EQ(term.cursorVisible, screen.cursorVisible) << "step " << step;
+      if (screen.cursorVisible) {
+        ASSERT_EQ(term.cursorRow(), screen.cursor.row) << "step " << step;
+        ASSERT_EQ(term.cursorCol(), std::min(screen.cursor.col, 80)) << "step " << step;
+      }
+      ASSERT_EQ(term.linesScrolledOut, 0);
+    }
+  }
+}
+
+/// The title screen drawn on a terminal of its size, ready for the next change.
+struct TitleOnTerminal {
+  TextScreen screen = titleScreen();
+  TerminalRenderer renderer{RenderOptions{}};
+  EmulatedTerminal term{25, 80};
+  TitleOnTerminal() { draw(); }
+  void draw() { term.feed(renderer.render(screen, true)); }
+};
+
+TEST(Renderer, OneTypedCharacterIsOneByte) {
+  TitleOnTerminal t;
+  TextScreen& screen = t.screen;
+  ASSERT_TRUE(screen.cursorVisible);
+  const CursorPos at = screen.cursor;
+  screen.at(at.row, at.col) = Cell{'1', screen.at(at.row, at.col - 1).attr};
+  ++screen.cursor.col;
+  EXPECT_EQ(t.renderer.render(screen, true), "1");
+}
+
+TEST(Renderer, CursorShowsOnlyWhileTypingAsUnderlineOrBlock) {
+  TitleOnTerminal t;
+  TextScreen& screen = t.screen;
+  EmulatedTerminal& term = t.term;
+  EXPECT_TRUE(term.cursorVisible);
+  EXPECT_EQ(term.cursorShape, VTERM_PROP_CURSORSHAPE_UNDERLINE);
+  EXPECT_EQ(term.cursorRow(), screen.cursor.row);
+  EXPECT_EQ(term.cursorCol(), screen.cursor.col);
+
+  screen.insertMode = true;
+  t.draw();
+  EXPECT_EQ(term.cursorShape, VTERM_PROP_CURSORSHAPE_BLOCK);
+
+  screen.cursor = CursorPos{3, 81};  // pending behind column 80: shown on 80
+  t.draw();
+  EXPECT_EQ(term.cursorCol(), 80);
+
+  screen.cursorVisible = false;
+  t.draw();
+  EXPECT_FALSE(term.cursorVisible);
+}
+
+TEST(Renderer, TwentyFourRowTerminalShowsRowsOneToTwentyFour) {
+  Drawing d;
+  d.console.setColor(15, 1);
+  d.console.clearScreen();
+  d.console.locate(1, 1);
+  d.console.printLine("Ylin rivi");
+  d.console.locate(25, 1);
+  d.console.printText("Rivi 25 jää näkymättä");
+  const RenderOptions options{ColorDepth::TrueColor, true, 24};
+  EmulatedTerminal term(24, 80);
+  TerminalRenderer renderer(options);
+  term.feed(renderer.render(d.text(), true));
+  EXPECT_TRUE(showsScreen(term, d.text(), options));
+  EXPECT_EQ(term.linesScrolledOut, 0);
+}
+
+TEST(Renderer, LargerTerminalKeepsItsOwnColoursOutsideTheScreen) {
+  Drawing d;
+  d.console.setColor(14, 5);
+  d.console.clearScreen();
+  d.console.printLine("Kakka haisee.");
+  d.console.printLine("Toinen rivi");
+  const RenderOptions options;
+  EmulatedTerminal term(30, 100);
+  term.feed("old text to the right and below");
+  TerminalRenderer renderer(options);
+  term.feed(renderer.render(d.text(), true));
+  EXPECT_TRUE(showsScreen(term, d.text(), options));
+  for (int row = 1; row <= 30; ++row) {
+    for (int col = row <= 25 ? 81 : 1; col <= 100; ++col) {
+      const VTermScreenCell c = term.cell(row, col);
+      ASSERT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&c.bg)) << row << "," << col;
+      ASSERT_EQ(term.glyph(row, col), U' ') << row << "," << col;
+    }
+  }
+  // Leaving: the cursor shown below the last row with text, colours reset; nothing scrolls.
+  term.feed(renderer.leaveSequence(d.text()));
+  EXPECT_TRUE(term.cursorVisible);
+  EXPECT_EQ(term.cursorRow(), 3);
+  EXPECT_EQ(term.cursorCol(), 1);
+  term.feed("$ ");
+  const VTermScreenCell prompt = term.cell(3, 1);
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&prompt.bg));
+  EXPECT_EQ(term.linesScrolledOut, 0);
+}
+
+TEST(Renderer, LeavingAFullScreenMakesRoomBelowIt) {
+  const TextScreen title = titleScreen();  // text down to row 23
+  TerminalRenderer renderer(RenderOptions{ColorDepth::TrueColor, true, 24});
+  EmulatedTerminal term(24, 80);
+  term.feed(renderer.render(title, true));
+  term.feed(renderer.leaveSequence(title));
+  EXPECT_EQ(term.cursorRow(), 24);
+  EXPECT_EQ(term.linesScrolledOut, 0);
+
+  TextScreen full;
+  for (int row = 1; row <= 25; ++row) full.at(row, 1) = Cell{'x', 0x07};
+  TerminalRenderer short24(RenderOptions{ColorDepth::TrueColor, true, 24});
+  EmulatedTerminal small(24, 80);
+  small.feed(short24.render(full, true));
+  small.feed(short24.leaveSequence(full));
+  EXPECT_EQ(small.cursorRow(), 24);
+  EXPECT_EQ(small.linesScrolledOut, 1);  // row 1 goes to the scrollback, nothing is overwritten
+}
+
+TEST(Renderer, InvalidateRepaintsOverWhateverAnotherProgramLeft) {
+  TitleOnTerminal t;
+  t.term.feed("\x1b[0m\x1b[2J\x1b[5;5H\x1b[41manimation frame\x1b[?25h\x1b[3;10r");
+  t.renderer.invalidate();
+  t.draw();
+  EXPECT_TRUE(showsScreen(t.term, t.screen, t.renderer.options()));
+}
+
+class RecordingPainter final : public PicturePainter {
+ public:
+  std::string paint(const Screen&, bool repaint) override {
+    repaints.push_back(repaint);
+    return "<picture>";
+  }
+  std::vector<bool> repaints;
+};
+
+TEST(Renderer, GraphicsModesGoToThePicturePainterAndBackRepaintsText) {
+  Screen screen;
+  screen.text = titleScreen();
+  const RenderOptions options;
+  TerminalRenderer renderer(options);
+  RecordingPainter painter;
+  renderer.setPicturePainter(&painter);
+  EmulatedTerminal term(25, 80);
+  term.feed(renderer.render(screen, true));
+
+  screen.mode = 9;
+  EXPECT_NE(renderer.render(screen, true).find("<picture>"), std::string::npos);
+  EXPECT_EQ(renderer.render(screen, true), "<picture>");
+  EXPECT_EQ(painter.repaints, (std::vector<bool>{true, false}));
+
+  screen.mode = 0;
+  term.feed("\x1b[2J");  // what the picture left
+  term.feed(renderer.render(screen, true));
+  EXPECT_TRUE(showsScreen(term, screen.text, options));
+}
+
+TEST(ColorDepth, ForcedThenColortermThenTerm) {
+  struct Row {
+    const char *forced, *colorterm, *term;
+    ColorDepth depth;
+  };
+  const Row rows[] = {
+      {"", "truecolor", "xterm-256color", ColorDepth::TrueColor},
+      {"", "24bit", "xterm", ColorDepth::TrueColor},
+      {"", "", "xterm-direct", ColorDepth::TrueColor},
+      {"", "", "xterm-256color", ColorDepth::Palette256},
+      {"", "", "tmux-256color", ColorDepth::Palette256},
+      {"", "", "xterm", ColorDepth::Ansi16},
+      {"", "", "linux", ColorDepth::Ansi16},
+      {"", "", "", ColorDepth::Ansi16},
+      {"16", "truecolor", "xterm-256color", ColorDepth::Ansi16},
+      {"256", "", "linux", ColorDepth::Palette256},
+      {"truecolor", "", "xterm", ColorDepth::TrueColor},
+      {"bogus", "", "xterm-256color", ColorDepth::Palette256},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(colorDepthFrom(r.forced, r.colorterm, r.term), r.depth)
+        << r.forced << " / " << r.colorterm << " / " << r.term;
+  }
+}
+
+}  // namespace
+}  // namespace jorkki
