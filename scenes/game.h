@@ -16,6 +16,11 @@ struct GameState {
   std::string wallMessage;        // the player's message on the toilet wall
   std::string coffeeExtraAnswer;  // the coffee list on the flight to Switzerland
   std::string gunAnswer;          // the gun question in China
+
+  /// Bread, milk or both: the food takes its toll in the toilet and on the walk.
+  bool ateAtRestaurant() const {
+    return foodAnswer == "1" || foodAnswer == "2" || foodAnswer == "3";
+  }
 };
 
 struct Game {

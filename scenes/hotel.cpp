@@ -1,7 +1,187 @@
+// The hotel: its front with three doors, the restaurant with the menu board and the food list,
+// the meeting rooms with their corridor and two doors, and the corridor to the toilets.
+#include "scenes/hotel_pictures.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 
 namespace jorkki {
+namespace {
 
-void addHotelScenes(SceneTable& table) { (void)table; }
+Scene hotel(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();  // every way in leaves white on blue
+  drawHotelFront(c);
+  c.setColor(15, 1);
+  c.locate(1, 1);
+  c.printLine("HOTELLIIN ON KOLME OVEA.");
+  // The doors are not labelled; the prompt names only the way back.
+  const std::string answer = c.inputLine("MIKÄ OVI? (4 = RANNALLE)");
+  if (answer == "1") return Scene::Restaurant;
+  if (answer == "2") return Scene::MeetingRooms;
+  if (answer == "4") return Scene::Beach;
+  if (answer == "3") return Scene::ToiletCorridor;
+  return Scene::Hotel;
+}
+
+Scene restaurant(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer =
+      ask(c,
+          {"KÄVELET SISÄÄN JA PÄÄDYT HOTELLIN RAVINTOLAAN.",
+           "SATUT OLEMAAN AIVAN HIRVEÄN NÄLKÄINEN.", "MITÄ TEET?", "1 = KATSOT MENUN",
+           "2 = TAPAT KAIKKI", "3 = TILAAT KALAKUKON MUNAVOILLA", "4 = LÄHDET POIS"},
+          "MITÄPÄ MEINAA MIES/NAIS TEHÄ?  ");
+  if (answer == "1") return Scene::MenuBoard;
+  if (answer == "2") showMessage(c, {"TÄMÄ ON KOKO PERHEEN PELI!!!"});
+  if (answer == "3") return Scene::KalakukkoOrder;
+  if (answer == "4") return Scene::Hotel;
+  return Scene::Restaurant;
+}
+
+Scene menuBoard(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 10);
+  c.clearScreen();
+  drawMenuLetters(c);
+  printLines(c, {"", "", ""});
+  c.setColor(10);
+  printLines(c, {"       PRESS BUTTON TO SEE ALL OUR FOODS&DRINKS!",
+                 "       PAINA NAPPIA NIIN NÄET KAIKKI RUOKAMME JA JUOMAMME!",
+                 "       TRYCK KNAPPEN FÖR SE ALLA VÅRAN MATAR OCH DRICKAR!",
+                 "       DRÜCKEN KNOPF FÜR SEHEN ALLES UNSERE ESSEN UND TRINKEN (?)",
+                 "       PRÄSSÄ BUTTONIA TU SII ÖLL AUR FUUDSIT&DRINKSIT, JEE JEE!"});
+  waitKey(c);
+  return Scene::FoodMenu;
+}
+
+/// What a meal does to him: the first lines, a while to let it sink in, then the verdict.
+void mealAftermath(Console& c, std::initializer_list<std::string_view> meal, int pauseSeconds,
+                   std::string_view verdict) {
+  c.clearScreen();
+  printLines(c, meal);
+  c.waitKeyOrSeconds(pauseSeconds);
+  c.printLine(verdict);
+  waitKey(c);
+}
+
+Scene foodMenu(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 10);
+  c.clearScreen();
+  drawFoodListHeadings(c);
+  c.setColor(10);
+  printLines(c, {"", "", "* Bread........3$                 * Milk........5$", "", "", "", ""});
+  // The toilet and the walk to Switzerland remember the last line typed here, whatever it was.
+  game.state.foodAnswer =
+      ask(c, {"1 = Leipä", "2 = Maito", "3 = Kummatkin", "4 = Niuhat on valikoimat: ULOS!"}, "?");
+  const std::string& answer = game.state.foodAnswer;
+  c.setColor(15, 1);
+  if (answer == "1") {
+    mealAftermath(c,
+                  {"LEIPÄ ON HOMEESSA JA SIINÄ KIEMURTELEE PIENIÄ VALKOISIA MATOJA,",
+                   "MUTTA UTELIAISUUTTASI SYÖT SEN VIIMEISTÄ MURUA MYÖTEN."},
+                  3, "SINULLE TULEE AIKA IKÄVÄ OLO.=(");
+  } else if (answer == "2") {
+    mealAftermath(c, {"MAITO OLI MENNYT PILALLE, MUTTA JOIT SEN TIETÄMÄTTÄSI."}, 2,
+                  "ET VOI OIKEIN HYVIN ENÄÄ...");
+  } else if (answer == "3") {
+    mealAftermath(c, {"LEIPÄ ON HOMEESSA JA MAITO IKIVANHAA, MUTTA SYÖT JA JUOT MAHASI TÄYTEEN."},
+                  2, "MUTTA KOHTA KAIKKI TAITAA TULLA ULOS =[");
+  } else if (answer != "4") {
+    return Scene::FoodMenu;
+  }
+  return Scene::Hotel;
+}
+
+Scene kalakukkoOrder(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  printLines(c, {"NÄMÄ LUUSERIT EIVÄT OLE IKINÄ EDES KUULLEET KALAKUKOSTA!",
+                 "SITÄKIN SUUREMPI SYY PÄÄSTÄ PIKAISESTI SUOMEEN."});
+  // Whatever number he types is thrown away.
+  (void)c.inputNumber("painaisitko enteriä?");
+  c.clearScreen();
+  c.printLine("KIITOS.");
+  c.waitKeyOrSeconds(1);
+  return Scene::Restaurant;
+}
+
+Scene meetingRooms(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer = ask(
+      c,
+      {"TÄMÄ NÄYTTÄÄ OLEVAN HOTELLIN KOKOUSTILA.",
+       "KATSELET YMPÄRILLESI:", "VASEMMALLA ON KAHVINKEITIN, PUOLILLAAN VASTA KEITETTYÄ KAHVIA.",
+       "OIKEALLA ON PUSSI KARKKEJA.", "TAKANASI ON OVI.", "EDESSÄSI ON KÄYTÄVÄ.", "MITÄ SIIS TEET?",
+       "1 = JUOT KAHVIA", "2 = PÖLLIT KARKKIPUSSIN", "3 = LÄHDET POIS", "4 = MENET KÄYTÄVÄÄN"},
+      "?");
+  if (answer == "1") {
+    showMessage(c, {"SE OLI ANSA!!!", "SINUT HUOMATTIIN JA HEITETTIIN ULOS UIMARANNALLE."});
+    return Scene::Beach;
+  }
+  if (answer == "2") showMessage(c, {"PÖLLIT PUSSIN"});
+  if (answer == "3") return Scene::Hotel;
+  if (answer == "4") return Scene::TwoDoors;
+  return Scene::MeetingRooms;
+}
+
+Scene twoDoors(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer = ask(c,
+                                 {"KÄVELET KÄYTÄVÄÄ PITKIN JA TULET KAHDEN (2) OVEN ETEEN.",
+                                  "AVAATKO", "1 = OVEN", "2 = TOISEN OVEN"},
+                                 "MITEN ON?  ");
+  if (answer == "1") return Scene::UnionMeeting;
+  if (answer == "2") return Scene::OuterDoor;
+  return Scene::TwoDoors;
+}
+
+Scene unionMeeting(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawUnionMeeting(c);
+  c.setColor(15, 1);
+  c.locate(1, 1);
+  printLines(c, {"OVEN TAKANA ON MENEILLÄÄN MADEIRAN KUNNALLISTEN TYÖNTEKIJÖIDEN LIITON KOKOUS.",
+                 "PAISKAAT OVEN KIINNI", "AVAAT TOISEN OVEN"});
+  waitKey(c);
+  return Scene::OuterDoor;
+}
+
+Scene outerDoor(Game& game) {
+  Console& c = game.console;
+  showMessage(c, {"TOISEN OVEN TAKANA ON VIELÄ YKSI OVI.", "AVAAT OVEN JA..."});
+  showMessage(c, {"SE OLI ULKO-OVI! "});
+  return Scene::Hotel;
+}
+
+Scene toiletCorridor(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer =
+      ask(c, {"VASEMMALLA ON SEINÄ", "OIKEALLA ON WC-TILAT", "1 = VASEN", "2 = OIKEA"}, "KUMPI? ");
+  if (answer == "1") showMessage(c, {"TÖRMÄSIT SEINÄÄN, MÄNTTI!!!"});
+  if (answer == "2") return Scene::Toilet;
+  return Scene::ToiletCorridor;
+}
+
+}  // namespace
+
+void addHotelScenes(SceneTable& table) {
+  table.add(Scene::Hotel, hotel);
+  table.add(Scene::Restaurant, restaurant);
+  table.add(Scene::MenuBoard, menuBoard);
+  table.add(Scene::FoodMenu, foodMenu);
+  table.add(Scene::KalakukkoOrder, kalakukkoOrder);
+  table.add(Scene::MeetingRooms, meetingRooms);
+  table.add(Scene::TwoDoors, twoDoors);
+  table.add(Scene::UnionMeeting, unionMeeting);
+  table.add(Scene::OuterDoor, outerDoor);
+  table.add(Scene::ToiletCorridor, toiletCorridor);
+}
 
 }  // namespace jorkki

@@ -1,7 +1,227 @@
+// The hotel toilet, hub of the island: the bowl, the mirror, the hand dryer with its note, the
+// graffiti wall with room for the player's own message, and the chess trip. Once he has stood
+// at the wall, the menus come back without the picture and their door leads straight out.
+#include "scenes/madeira_pictures.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 
 namespace jorkki {
+namespace {
 
-void addToiletScenes(SceneTable& table) { (void)table; }
+std::string askToiletMenu(Console& c) {
+  return ask(c,
+             {"OLET VESSASSA.", "1 = TEET TARPEESI", "2 = KATSELET YMPÄRILLESI",
+              "3 = PELAAT SHAKKIA", "4 = POIS"},
+             "MIKÄ NÄISTÄ?  ");
+}
+
+std::string askLookAroundMenu(Console& c) {
+  return ask(c,
+             {"NÄET PEILIN, PYTYN, KÄSIENKUIVAAJAN, OVEN JA SEINILLÄ SOTKUJA.", "1 = KATSOT PEILIÄ",
+              "2 = KÄYTÄT PYTTYÄ", "3 = KÄYTÄT KÄSIENKUIVAAJAA", "4 = MENET OVESTA",
+              "5 = KATSOT SEINÄ SOTKUJA"},
+             "MIKÄPÄ NOISTA?  ");
+}
+
+void showMirror(Console& c) { showMessage(c, {"SENKIN ITSERAKAS PASKIAINEN!"}); }
+
+Scene toilet(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawToilet(c);
+  c.locate(1, 1);
+  const std::string answer = askToiletMenu(c);
+  if (answer == "1") return Scene::DoBusiness;
+  if (answer == "2") return Scene::LookAround;
+  if (answer == "4") return Scene::LeaveToilet;
+  if (answer == "3") return Scene::ChessQuestion;
+  return Scene::Toilet;
+}
+
+Scene leaveToilet(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer =
+      ask(c, {"MINNE POIS?", "1 = POIS PELISTÄ", "2 = POIS VESSASTA", "3 = POIS HOTELLISTA"},
+          "MINNE SIIS? ");
+  if (answer == "1") return Scene::Farewell;
+  if (answer == "2") return Scene::Hotel;
+  if (answer == "3") return Scene::Beach;
+  return Scene::LeaveToilet;
+}
+
+Scene chessQuestion(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer = ask(c,
+                                 {"SINULLA EI OLE MUKANASI SHAKKILAUTAA EIKÄ NAPPULOITA.",
+                                  "HALUAISITKO LÄHTEÄ OSTAMAAN NE?", "1 = JOO", "2 = EIPÄ TARVII"},
+                                 "?");
+  if (answer == "1") return Scene::ChessDepartment;
+  if (answer == "2") return Scene::Toilet;
+  return Scene::ChessQuestion;
+}
+
+Scene chessDepartment(Game& game) {
+  Console& c = game.console;
+  showMessage(c, {"KÄVELET KOHTI TAVARATALON SHAKKIOSASTOA."});
+  showMessage(c, {"OLET SHAKKIOSASTOLLA.", "OSTAT SHAKKILAUDAN JA NAPPULAT."});
+  showMessage(c, {"PELAAT SHAKKIA"});
+  showMessage(c, {"LOPETAT SHAKIN PELAAMISEN JA PALAAT TAKAISIN UIMARANNALLE."});
+  return Scene::Beach;
+}
+
+void showBusinessOutcome(Console& c, std::string_view text) {
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawHeap(c);
+  c.setColor(15, 1);
+  c.locate(1, 1);
+  c.printLine(text);
+  waitKey(c);
+}
+
+Scene doBusiness(Game& game) {
+  Console& c = game.console;
+  const GameState& state = game.state;
+  // The restaurant's food kills only until he has once chosen to play again at once.
+  if (state.gameOverAnswer != "1" && state.ateAtRestaurant()) {
+    showBusinessOutcome(
+        c, "TEET TARPEESI JA SITÄ TULEE KUIN SAAVISTA! KIPU HELPOTTAA, MUTTA KUOLET HAJUUN.");
+    return Scene::GameOver;
+  }
+  c.seedRandomFromClock();
+  const int outcome = static_cast<int>(2 * c.randomUnit()) + 1;
+  showBusinessOutcome(c, outcome == 1 ? "TEET TARPEESI JA HUOMAAT, ETTÄ SINULLA ON UMMETUS."
+                                      : "TEET TARPEESI JA HUOMAAT, ETTÄ SINULLA ON RIPULI.");
+  return Scene::Toilet;
+}
+
+Scene lookAround(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawToilet(c);
+  c.locate(1, 1);
+  const std::string answer = askLookAroundMenu(c);
+  if (answer == "1") showMirror(c);
+  if (answer == "2") return Scene::DoBusiness;
+  if (answer == "3") return Scene::HandDryer;
+  if (answer == "4") {
+    showMessage(c, {"OVI HEITTI SINUT UIMARANNALLE! :("});
+    return Scene::Beach;
+  }
+  if (answer == "5") return Scene::GraffitiWall;
+  return Scene::LookAround;
+}
+
+Scene handDryer(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer =
+      ask(c, {"KUIVAAJA ON RIKKI.", "1 = KORJAAT SEN", "2 = ETKÄ KORJAA!"}, "?");
+  if (answer == "1") return Scene::DryerNote;
+  if (answer == "2") return Scene::Toilet;
+  return Scene::HandDryer;
+}
+
+Scene dryerNote(Game& game) {
+  Console& c = game.console;
+  showMessage(
+      c, {"AVAAT KUIVAAJAN JA LÖYDÄT SEN SISÄLTÄ LAPUN.", "LAPUSSA LUKEE:", "*MADE IN SWITZERLAND*",
+          "TÄMÄ ILMIÖMÄISEN SELVÄ VIESTI ANTAA SINULLE HULLUN IDEAN,",
+          "NIIN HULLUN, ETTÄ SE VOISI JOPA TOIMIA:",
+          "SINÄ MATKUSTAT NYT SVEITSIIN!!!!!!!!!!!!!!!!!!!!!!!!!"});
+  return Scene::Airport;
+}
+
+Scene graffitiWall(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 11);
+  c.clearScreen();
+  drawGraffiti(c, GraffitiLook::FirstVisit);
+  waitKey(c);
+  return Scene::WallMessageQuestion;
+}
+
+/// The wall with his message under the graffiti: a message too long for row 12 starts on row 13
+/// (the fit rule), and the graffiti written afterwards cover whatever of it reaches their cells.
+void drawWrittenWall(Console& c, const std::string& message, GraffitiLook look) {
+  c.setColor(15, 11);
+  c.clearScreen();
+  c.setColor(5, 11);
+  printAt(c, 12, 40, message);
+  c.setColor(15, 11);
+  drawGraffiti(c, look);
+}
+
+Scene wallMessageQuestion(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  const std::string answer =
+      ask(c, {"KIRJOITATKO OMAN VIESTISI SEINÄLLE?", "1 = JOO", "2 = EN"}, "?");
+  if (answer == "2") return Scene::ToiletAgain;
+  if (answer != "1") return Scene::WallMessageQuestion;
+  // The request follows on the next row, without clearing.
+  c.printLine("NAKUTTELE VIESTISI:");
+  game.state.wallMessage = c.inputLine("-");
+  drawWrittenWall(c, game.state.wallMessage, GraffitiLook::FirstVisit);
+  waitKey(c);
+  return Scene::ToiletAgain;
+}
+
+Scene toiletAgain(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  const std::string answer = askToiletMenu(c);
+  if (answer == "1") return Scene::DoBusiness;
+  if (answer == "2") return Scene::LookAroundAgain;
+  if (answer == "4") return Scene::Beach;
+  if (answer == "3") return Scene::ChessQuestion;
+  return Scene::ToiletAgain;
+}
+
+Scene lookAroundAgain(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();  // in the white on blue that the second toilet menu left
+  const std::string answer = askLookAroundMenu(c);
+  if (answer == "1") {
+    showMirror(c);
+    return Scene::LookAround;
+  }
+  if (answer == "2") return Scene::DoBusiness;
+  if (answer == "3") return Scene::HandDryer;
+  if (answer == "4") return Scene::Beach;
+  if (answer == "5") return Scene::GraffitiWallAgain;
+  return Scene::LookAroundAgain;
+}
+
+Scene graffitiWallAgain(Game& game) {
+  Console& c = game.console;
+  drawWrittenWall(c, game.state.wallMessage, GraffitiLook::ReturnVisit);
+  waitKey(c);
+  return Scene::ToiletAgain;
+}
+
+}  // namespace
+
+void addToiletScenes(SceneTable& table) {
+  table.add(Scene::Toilet, toilet);
+  table.add(Scene::LeaveToilet, leaveToilet);
+  table.add(Scene::ChessQuestion, chessQuestion);
+  table.add(Scene::ChessDepartment, chessDepartment);
+  table.add(Scene::DoBusiness, doBusiness);
+  table.add(Scene::LookAround, lookAround);
+  table.add(Scene::HandDryer, handDryer);
+  table.add(Scene::DryerNote, dryerNote);
+  table.add(Scene::GraffitiWall, graffitiWall);
+  table.add(Scene::WallMessageQuestion, wallMessageQuestion);
+  table.add(Scene::ToiletAgain, toiletAgain);
+  table.add(Scene::LookAroundAgain, lookAroundAgain);
+  table.add(Scene::GraffitiWallAgain, graffitiWallAgain);
+}
 
 }  // namespace jorkki

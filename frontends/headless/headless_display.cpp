@@ -8,7 +8,7 @@
 namespace jorkki {
 
 HeadlessDisplay& HeadlessDisplay::press(Key key) {
-  script_.push_back(Step{false, key});
+  script_.push_back(Step{Step::Kind::Key, key});
   return *this;
 }
 
@@ -20,7 +20,12 @@ HeadlessDisplay& HeadlessDisplay::type(std::string_view utf8) {
 HeadlessDisplay& HeadlessDisplay::answer(std::string_view utf8) { return type(utf8).enter(); }
 
 HeadlessDisplay& HeadlessDisplay::letTimePass() {
-  script_.push_back(Step{true, {}});
+  script_.push_back(Step{Step::Kind::TimePasses, {}});
+  return *this;
+}
+
+HeadlessDisplay& HeadlessDisplay::stop() {
+  script_.push_back(Step{Step::Kind::Stop, {}});
   return *this;
 }
 
@@ -39,7 +44,11 @@ void HeadlessDisplay::waitForInput(std::optional<Micros> deadline, std::vector<K
     throw ScriptFinished{};
   }
   const Step step = script_.front();
-  if (step.timePasses) {
+  if (step.kind == Step::Kind::Stop) {
+    script_.clear();
+    throw ScriptFinished{};
+  }
+  if (step.kind == Step::Kind::TimePasses) {
     if (!deadline) throw ScriptMismatch("the script lets time pass, but the game waits for a key");
     script_.pop_front();
     clock_.advanceTo(*deadline);

@@ -37,6 +37,9 @@ class HeadlessDisplay final : public Display {
   HeadlessDisplay& modifier() { return press(KeyCode::ModifierOnly); }
   /// The next wait runs to its deadline with no key.
   HeadlessDisplay& letTimePass();
+  /// The script ends here even if the game's next wait would run out by itself: a test can
+  /// look at the screen in the middle of a timed sequence.
+  HeadlessDisplay& stop();
   bool scriptDone() const { return script_.empty(); }
 
   // Display.
@@ -64,7 +67,7 @@ class HeadlessDisplay final : public Display {
 
  private:
   struct Step {
-    bool timePasses = false;
+    enum class Kind { Key, TimePasses, Stop } kind = Kind::Key;
     Key key;
   };
   VirtualClock clock_;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/cp437.h"
 #include "frontends/headless/game_run.h"
@@ -39,6 +41,31 @@ inline ::testing::AssertionResult shows(const GameRun& run, std::string_view tex
   }
   return ::testing::AssertionFailure() << "expected \"" << text << "\" on the screen\n"
                                        << run.describe();
+}
+
+/// The whole text of the screen: row by row, each row as given with blanks up to column 80;
+/// rows left out are blank.
+inline ::testing::AssertionResult screenIs(const GameRun& run,
+                                           const std::vector<std::string_view>& rows) {
+  std::string expected;
+  int count = 0;
+  for (auto row : rows) {
+    ++count;
+    std::size_t width = 0;
+    for (std::size_t i = 0, used = 0; i < row.size(); i += used, ++width) {
+      decodeUtf8(row.substr(i), used);
+    }
+    expected += std::string(row) + std::string(width < 80 ? 80 - width : 0, ' ') + '\n';
+  }
+  for (; count < run.screen().rows(); ++count) expected += std::string(80, ' ') + '\n';
+  const std::string actual = dumpText(run.screen());
+  if (actual == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected the screen\n" << expected << run.describe();
+}
+
+inline ::testing::AssertionResult screenIs(const GameRun& run,
+                                           std::initializer_list<std::string_view> rows) {
+  return screenIs(run, std::vector<std::string_view>(rows));
 }
 
 /// The attribute byte of one cell (blink, background, foreground).
