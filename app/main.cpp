@@ -2,14 +2,35 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 
 #include "app/paths.h"
+#include "console/console.h"
+#include "console/external.h"
+#include "console/random.h"
+#include "frontends/terminal/terminal_display.h"
+#include "scenes/game.h"
+#include "shell/game_loop.h"
 
 int main() {
+  using namespace jorkki;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "jorkki: needs a terminal to play in\n");
+    std::fprintf(stderr, "jorkki: needs a terminal to play in (standard input and output)\n");
     return 2;
   }
-  std::fprintf(stderr, "jorkki: the terminal front end is not built yet\n");
-  return 2;
+  try {
+    TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
+    ClockSeededRandom random;
+    ShellCommandRunner runner(programDirectory(), animationDirectory());
+    Console console(display, random, runner);
+    Game game{console, {}};
+    const int status = playGame(game);
+    display.finish();
+    return status;
+  } catch (const ProgramExit& exit) {  // the terminal went away while starting
+    return exit.status;
+  } catch (const std::exception& error) {  // the terminal is already restored here
+    std::fprintf(stderr, "jorkki: %s\n", error.what());
+    return 1;
+  }
 }

@@ -28,11 +28,16 @@ std::string rgbParameters(int base, int pcColor) {
 
 }  // namespace
 
+std::optional<ColorDepth> colorDepthNamed(std::string_view word) {
+  if (word == "truecolor" || word == "24bit") return ColorDepth::TrueColor;
+  if (word == "256") return ColorDepth::Palette256;
+  if (word == "16") return ColorDepth::Ansi16;
+  return std::nullopt;
+}
+
 ColorDepth colorDepthFrom(std::string_view forced, std::string_view colorterm,
                           std::string_view term) {
-  if (forced == "truecolor" || forced == "24bit") return ColorDepth::TrueColor;
-  if (forced == "256") return ColorDepth::Palette256;
-  if (forced == "16") return ColorDepth::Ansi16;
+  if (const auto named = colorDepthNamed(forced)) return *named;
   if (colorterm == "truecolor" || colorterm == "24bit") return ColorDepth::TrueColor;
   if (term.ends_with("-direct")) return ColorDepth::TrueColor;
   if (term.find("256color") != std::string_view::npos) return ColorDepth::Palette256;

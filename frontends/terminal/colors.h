@@ -2,12 +2,16 @@
 // entry of the 256-colour cube, or the 16 ANSI colours.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace jorkki {
 
 enum class ColorDepth { TrueColor, Palette256, Ansi16 };
+
+/// The depth a JORKKI_COLORS word names: "truecolor" (or "24bit"), "256" or "16".
+std::optional<ColorDepth> colorDepthNamed(std::string_view word);
 
 /// The depth a terminal offers. `forced` is JORKKI_COLORS ("truecolor", "256" or "16"; any
 /// other value, or none, lets COLORTERM and TERM decide).

@@ -1,0 +1,91 @@
+#include "frontends/terminal/capabilities.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace jorkki {
+
+TerminalSettings TerminalSettings::from(const Lookup& getenv) {
+  const auto value = [&getenv](const char* name) -> std::string_view {
+    const char* v = getenv(name);
+    return v ? v : "";
+  };
+  TerminalSettings s;
+  s.depth = colorDepthNamed(value("JORKKI_COLORS"));
+  if (value("JORKKI_CHARSET") == "utf8") s.utf8 = true;
+  if (value("JORKKI_CHARSET") == "ascii") s.utf8 = false;
+  s.ask = value("JORKKI_QUERY") != "0";
+  s.kittyKeyboard = value("JORKKI_KITTY_KEYS") != "0";
+  const std::string_view pictures = value("JORKKI_GRAPHICS");
+  if (pictures == "sixel" || pictures == "kitty" || pictures == "text") {
+    s.pictures = std::string(pictures);
+  }
+  return s;
+}
+
+TerminalSettings TerminalSettings::fromEnvironment() {
+  return from([](const char* name) { return std::getenv(name); });
+}
+
+bool utf8Locale(const TerminalSettings::Lookup& getenv) {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* v = getenv(name);
+    if (v == nullptr || *v == 0) continue;
+    std::string lower(v);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
+std::string capabilityQuestions(std::string_view term) {
+  constexpr std::string_view kDeviceAttributes = "\x1b[c";
+  if (term == "linux" || term.starts_with("linux-")) return std::string(kDeviceAttributes);
+  std::string q;
+  q += "\x1b[?u";                                     // kitty keyboard flags
+  q += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // kitty graphics: a 1x1 probe
+  q += "\x1b[16t";                                    // the cell size in pixels
+  q += kDeviceAttributes;
+  return q;
+}
+
+void takeReply(const TerminalReply& reply, TerminalCapabilities& caps) {
+  using Kind = TerminalReply::Kind;
+  switch (reply.kind) {
+    case Kind::DeviceAttributes: {
+      const auto& n = reply.numbers;
+      // The first number is the terminal's class; the rest are what it offers.
+      caps.sixel = n.size() > 1 && std::find(n.begin() + 1, n.end(), 4) != n.end();
+      caps.answered = true;
+      break;
+    }
+    case Kind::KittyKeyboard:
+      caps.kittyKeyboard = true;
+      break;
+    case Kind::KittyGraphics:
+      caps.kittyGraphics = reply.ok;
+      break;
+    case Kind::CellSize:
+      if (reply.numbers.size() == 2 && reply.numbers[0] > 0 && reply.numbers[1] > 0) {
+        caps.cellHeight = reply.numbers[0];
+        caps.cellWidth = reply.numbers[1];
+      }
+      break;
+    case Kind::CursorPosition:
+      break;
+  }
+}
+
+void applySettings(const TerminalSettings& settings, TerminalCapabilities& caps) {
+  if (settings.depth) caps.depth = *settings.depth;
+  if (settings.utf8) caps.utf8 = *settings.utf8;
+  if (!settings.kittyKeyboard) caps.kittyKeyboard = false;
+  if (settings.pictures) {
+    caps.sixel = *settings.pictures == "sixel";
+    caps.kittyGraphics = *settings.pictures == "kitty";
+  }
+}
+
+}  // namespace jorkki

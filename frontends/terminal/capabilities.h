@@ -1,0 +1,54 @@
+// What the terminal can show, asked at start-up rather than guessed from its name, and the
+// settings in the environment that override the answers.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontends/terminal/colors.h"
+#include "frontends/terminal/key_decoder.h"
+
+namespace jorkki {
+
+struct TerminalCapabilities {
+  bool sixel = false;          // the device attributes list 4
+  bool kittyGraphics = false;  // the kitty graphics query was answered OK
+  bool kittyKeyboard = false;  // the kitty keyboard protocol answered its flags
+  int cellWidth = 0;           // pixels; 0 when the terminal did not say
+  int cellHeight = 0;
+  ColorDepth depth = ColorDepth::Ansi16;
+  bool utf8 = true;
+  bool answered = false;  // the device attributes came back (so every answer is in)
+};
+
+/// JORKKI_* settings; each unset one leaves the choice to the terminal's answers.
+struct TerminalSettings {
+  std::optional<ColorDepth> depth;      // JORKKI_COLORS=truecolor|256|16
+  std::optional<bool> utf8;             // JORKKI_CHARSET=utf8|ascii
+  bool ask = true;                      // JORKKI_QUERY=0: ask the terminal nothing
+  bool kittyKeyboard = true;            // JORKKI_KITTY_KEYS=0: keep the legacy keyboard
+  std::optional<std::string> pictures;  // JORKKI_GRAPHICS=sixel|kitty|text
+
+  using Lookup = std::function<const char*(const char*)>;
+  static TerminalSettings from(const Lookup& getenv);
+  static TerminalSettings fromEnvironment();
+};
+
+/// Whether the locale (LC_ALL, else LC_CTYPE, else LANG) is a UTF-8 one.
+bool utf8Locale(const TerminalSettings::Lookup& getenv);
+
+/// The questions, in one write. The device attributes go last: every terminal answers them,
+/// and answers in order, so their reply means that no other reply is still on its way. The
+/// Linux console gets only that one (it would print the others).
+std::string capabilityQuestions(std::string_view term);
+
+/// Takes one reply into `caps`.
+void takeReply(const TerminalReply& reply, TerminalCapabilities& caps);
+
+/// The settings' word over the answers.
+void applySettings(const TerminalSettings& settings, TerminalCapabilities& caps);
+
+}  // namespace jorkki
