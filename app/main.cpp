@@ -8,6 +8,8 @@
 #include "console/console.h"
 #include "console/external.h"
 #include "console/random.h"
+#include "frontends/audio/speaker.h"
+#include "frontends/pictures/graphics_painter.h"
 #include "frontends/terminal/terminal_display.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
@@ -19,7 +21,14 @@ int main() {
     return 2;
   }
   try {
+    // The speaker and the painter outlive the display, which uses them to its very end.
+    Speaker speaker;
+    GraphicsPainter pictures;
     TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
+    display.setToneSink([&speaker](int hz, Micros duration) { speaker.play(hz, duration); });
+    pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
+                       &display.renderer());
+    display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
     ShellCommandRunner runner(programDirectory(), animationDirectory());
     Console console(display, random, runner);

@@ -5,6 +5,7 @@
 
 #include "console/answer_parser.h"
 #include "console/cp437.h"
+#include "console/graphics_mode.h"
 #include "console/line_editor.h"
 
 namespace jorkki {
@@ -36,6 +37,7 @@ void Console::lineBreak() {
   // On the last text row, and from the row below it, the text area scrolls.
   text.cursor.row = text.lastTextRow();
   text.scrollTextArea(attr_);
+  if (screen_.mode != 0) scrollTextPixels(screen_);
   ++scrolls_;
 }
 
@@ -43,6 +45,7 @@ void Console::putChar(std::uint8_t ch) {
   TextScreen& text = screen_.text;
   if (text.cursor.col > TextScreen::kColumns) lineBreak();
   text.at(text.cursor.row, text.cursor.col) = Cell{ch, attr_};
+  if (screen_.mode != 0) paintCell(screen_, text.cursor.row, text.cursor.col);
   ++text.cursor.col;
 }
 
@@ -67,6 +70,7 @@ void Console::printText(std::string_view text) { printFitted(utf8ToCp437(text));
 void Console::clearScreen() {
   screen_.text.fill(Cell{' ', attr_});
   screen_.text.cursor = CursorPos{1, 1};
+  screen_.pixels.clear();
 }
 
 void Console::setColor(int foreground) { setColor(foreground, background_); }
@@ -77,7 +81,8 @@ void Console::setColor(int foreground, int background) {
   }
   foreground_ = foreground;
   background_ = background;
-  attr_ = attributeFor(foreground, background);
+  // In the graphics modes text is always drawn on black.
+  attr_ = attributeFor(foreground, screen_.mode == 0 ? background : 0);
 }
 
 void Console::locate(int row, int col) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/display.h"
+#include "console/draw_macro.h"
 #include "console/external.h"
 #include "console/random.h"
 #include "console/screen.h"
@@ -54,6 +55,17 @@ class Console {
   /// A pause that no key shortens (keys typed meanwhile are queued).
   void sleepFor(Micros duration);
 
+  // Graphics modes (console_graphics.cpp): 0 text, 9 640 x 350, 12 640 x 480.
+  void setScreenMode(int mode);
+  void drawMacro(std::string_view commands);
+  /// Without a start angle the whole circle; with one, the arc from it to 2 pi.
+  void drawCircle(int x, int y, int radius, std::optional<double> startAngle = std::nullopt);
+  void drawLine(int x1, int y1, int x2, int y2, int colour);
+  const DrawPen& pen() const { return pen_; }
+
+  /// The speaker: waits only for a tone still sounding, starts this one and returns.
+  void playTone(int frequencyHz, float ticks);
+
   const Screen& screen() const { return screen_; }
   Display& display() { return display_; }
   int foreground() const { return foreground_; }
@@ -86,6 +98,8 @@ class Console {
   std::deque<Key> queue_;
   std::vector<Key> arrived_;  // reused by every wait
   int scrolls_ = 0;           // how often the text area has scrolled, for the line editor
+  DrawPen pen_;
+  Micros toneEnd_ = 0;  // when the tone last started stops sounding
 };
 
 }  // namespace jorkki

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/framebuffer.h"
+
 namespace jorkki {
 
 /// Attribute byte: bit 7 blinking, bits 6-4 background 0-7, bits 3-0 foreground 0-15.
@@ -59,10 +61,13 @@ class TextScreen {
   std::vector<Cell> cells_;
 };
 
-/// Everything a front end presents. The graphics modes add their framebuffer here.
+/// Everything a front end presents. In the graphics modes (9 and 12) the pixels are the
+/// picture, text included; `text` then keeps the characters printed, for front ends that show
+/// them as text.
 struct Screen {
   int mode = 0;  // 0 = the 80 x 25 text screen
   TextScreen text;
+  Framebuffer pixels;  // empty in the text mode
 };
 
 }  // namespace jorkki

@@ -52,7 +52,9 @@ const Message kMessages[] = {
   c.endProgram();
 }
 
+// The program ends in the 640 x 480 mode; the front end leaves the terminal as it found it.
 [[noreturn]] void showRemarkInGraphicsMode(Console& c) {
+  c.setScreenMode(12);
   c.clearScreen();
   c.setColor(7);
   c.printLine("Otanpa kerrankin vähän mallia eräästä toisesta ohjelmasta. -minä juuri nyt");

@@ -16,6 +16,9 @@ class PicturePainter {
   /// Bytes that bring the terminal to `screen` (mode 9 or 12). `repaint`: the terminal shows
   /// something else now (text, another program), so paint all of it.
   virtual std::string paint(const Screen& screen, bool repaint) = 0;
+
+  /// Bytes that take the picture off the terminal when the text mode comes back.
+  virtual std::string leave() { return {}; }
 };
 
 }  // namespace jorkki

@@ -285,11 +285,13 @@ std::string TerminalRenderer::render(const TextScreen& screen, bool blinkOn) {
 }
 
 std::string TerminalRenderer::render(const Screen& screen, bool blinkOn) {
+  std::string leavePicture;
   if (screen.mode != lastMode_) {
+    if (screen.mode == 0 && painter_ != nullptr) leavePicture = painter_->leave();
     invalidate();
     lastMode_ = screen.mode;
   }
-  if (screen.mode == 0 || painter_ == nullptr) return render(screen.text, blinkOn);
+  if (screen.mode == 0 || painter_ == nullptr) return leavePicture + render(screen.text, blinkOn);
   // The painter owns the terminal while a graphics mode is up; the text model is stale.
   const bool repaint = state_.cursorVisible == -1;
   invalidate();

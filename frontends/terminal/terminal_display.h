@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/display.h"
@@ -33,6 +34,13 @@ class TerminalDisplay final : public Display {
   void beep() override;
   void suspend() override;
   std::optional<CursorPos> resume() override;
+
+  /// The speaker: tones go to `sink` (no sink: silence).
+  using ToneSink = std::function<void(int frequencyHz, Micros duration)>;
+  void setToneSink(ToneSink sink) { toneSink_ = std::move(sink); }
+  void sound(int frequencyHz, Micros duration) override {
+    if (toneSink_) toneSink_(frequencyHz, duration);
+  }
 
   const TerminalCapabilities& capabilities() const { return caps_; }
   /// For the graphics modes' painter.
@@ -81,6 +89,7 @@ class TerminalDisplay final : public Display {
   bool sizeOk_ = true;
   bool showingTooSmall_ = false;
   bool kittyKeys_ = false;
+  ToneSink toneSink_;
 };
 
 }  // namespace jorkki

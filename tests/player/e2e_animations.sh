@@ -5,9 +5,14 @@
 # Usage: e2e_animations.sh JORKKI_EXECUTABLE
 set -euo pipefail
 game=$1
-socket="jorkki-e2e-player-$$"
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+# Each run of the game gets a server of its own: a new server on the socket of one that is
+# still shutting down could meet it there.
+run=0
+tmux_() { tmux -L "jorkki-e2e-player-$$-$run" -f /dev/null "$@"; }
+cleanup() {
+  for ((run = 1; run <= 2; run++)); do tmux_ kill-server 2>/dev/null || true; done
+}
+trap cleanup EXIT
 
 screen() { tmux_ capture-pane -p -t e2e; }
 fail() {
@@ -26,6 +31,7 @@ waitFor() {
 }
 start() {
   tmux_ kill-server 2>/dev/null || true
+  run=$((run + 1))
   tmux_ new-session -d -s e2e -x 80 -y 25 -e COLORTERM=truecolor -e TERM=xterm-256color "$game"
 }
 

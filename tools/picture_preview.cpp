@@ -1,0 +1,81 @@
+// Shows the game's line pictures outside the game, for a person checking how they look:
+//   picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]
+//   picture_preview police|rocket png FILE
+// The picture is drawn headless (its tones are skipped) and written to standard output in the
+// chosen form, or to FILE as a PNG.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/palette.h"
+#include "frontends/headless/headless_display.h"
+#include "frontends/headless/png_image.h"
+#include "frontends/pictures/braille_picture.h"
+#include "frontends/pictures/kitty_picture.h"
+#include "frontends/pictures/sixel_picture.h"
+#include "scenes/line_pictures.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
+               "       picture_preview police|rocket png FILE\n");
+  return 2;
+}
+
+std::string braille(const jorkki::Screen& screen) {
+  std::array<std::string, 16> colours;
+  for (int i = 0; i < 16; ++i) {
+    const jorkki::Rgb& c = jorkki::kPcPalette[i];
+    colours[i] =
+        "38;2;" + std::to_string(c.r) + ";" + std::to_string(c.g) + ";" + std::to_string(c.b);
+  }
+  return "\x1b[2J" + jorkki::paintCellPicture(jorkki::braillePicture(screen, 25), colours, "40") +
+         "\x1b[26;1H";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  const std::string_view picture = argv[1];
+  const std::string_view form = argv[2];
+  if (picture != "police" && picture != "rocket") return usage();
+
+  jorkki::HeadlessDisplay display;
+  jorkki::ScriptedRandom random;
+  jorkki::RecordingCommandRunner runner;
+  jorkki::Console console(display, random, runner);
+  if (picture == "police") {
+    jorkki::drawPoliceCar(console);
+  } else {
+    jorkki::drawRocket(console);
+  }
+  const jorkki::Screen& screen = console.screen();
+
+  std::string out;
+  if (form == "png") {
+    if (argc != 4) return usage();
+    if (!jorkki::writePng(screen.pixels, argv[3])) {
+      std::fprintf(stderr, "picture_preview: cannot write %s\n", argv[3]);
+      return 1;
+    }
+    return 0;
+  }
+  if (form == "sixel") {
+    // Given the terminal's cell size, the image covers 80 x 25 cells exactly.
+    int cellWidth = 0, cellHeight = 0;
+    if (argc == 4 && std::sscanf(argv[3], "%dx%d", &cellWidth, &cellHeight) != 2) return usage();
+    out = "\x1b[2J\x1b[H" + jorkki::encodeSixel(screen.pixels, 80 * cellWidth, 25 * cellHeight);
+  } else if (form == "kitty") {
+    out = "\x1b[2J\x1b[H" + jorkki::encodeKitty(screen.pixels, 1, 80, 25) + "\x1b[26;1H";
+  } else if (form == "braille") {
+    out = braille(screen);
+  } else {
+    return usage();
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
