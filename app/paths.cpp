@@ -13,10 +13,15 @@ std::string programDirectory() {
 }
 
 std::string animationDirectory() {
-  if (const char* dir = std::getenv("JORKKI_DATA_DIR"); dir && *dir) return dir;
+  std::error_code error;
+  // A setting that names no directory is passed over: the shell could not even be started
+  // there, and the game would stop instead of going on without its animations.
+  if (const char* dir = std::getenv("JORKKI_DATA_DIR");
+      dir && *dir && std::filesystem::is_directory(dir, error)) {
+    return dir;
+  }
   const std::filesystem::path bin = programDirectory();
   for (const auto& candidate : {bin / "data", bin / ".." / "share" / "jorkki"}) {
-    std::error_code error;
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
   return bin.string();

@@ -8,8 +8,9 @@ namespace jorkki {
 /// The directory of the running executable.
 std::string programDirectory();
 
-/// The directory the animations are played from: JORKKI_DATA_DIR when set, else the data
-/// directory of the build tree or of the installed tree, found relative to the executable.
+/// The directory the animations are played from: JORKKI_DATA_DIR when it names a directory,
+/// else the data directory of the build tree (bin/data) or of the installed tree
+/// (share/jorkki beside bin/), found relative to the executable.
 std::string animationDirectory();
 
 }  // namespace jorkki

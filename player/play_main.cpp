@@ -1,0 +1,87 @@
+// PLAY FILE: shows one animation in the terminal. The game starts it through the shell for its
+// intro, its deaths and its ending; a person can run it too, to watch or to check a file.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "frontends/terminal/terminal_display.h"
+#include "player/file_lookup.h"
+#include "player/parser.h"
+#include "player/playback.h"
+
+namespace {
+
+using namespace jorkki::anim;
+
+constexpr int kFileProblem = 1;
+constexpr int kUsage = 2;
+
+void say(const std::string& line) { std::fprintf(stderr, "PLAY: %s\n", line.c_str()); }
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: PLAY FILE          show the animation FILE (a key ends it)\n"
+               "       PLAY --check FILE  only read FILE and say how long it plays\n");
+  return kUsage;
+}
+
+/// The animation, or nothing after saying on stderr why there is none.
+std::optional<Animation> load(std::string_view name) {
+  const auto file = findIgnoringCase(std::filesystem::current_path(), name);
+  if (!file) {
+    say("there is no animation " + std::string(name) + " here");
+    return std::nullopt;
+  }
+  std::string text;
+  try {
+    text = readBounded(*file, Limits::kMaxFileBytes);
+  } catch (const std::runtime_error& error) {
+    say("cannot read " + std::string(name) + ": " + error.what());
+    return std::nullopt;
+  }
+  try {
+    return parseAnimation(text);
+  } catch (const FormatError& error) {
+    say(std::string(name) + ":" + std::to_string(error.line()) + ": " + error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool check = argc == 3 && std::string_view(argv[1]) == "--check";
+  if (argc != 2 && !check) return usage();
+  const std::string_view name = argv[argc - 1];
+  if (!check && name.starts_with("-")) return usage();
+
+  const auto animation = load(name);
+  if (!animation) return kFileProblem;
+  if (check) {
+    std::printf("%s: plays %.1f s\n", std::string(name).c_str(),
+                static_cast<double>(animation->totalMs) / 1000.0);
+    return 0;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    say("needs a terminal to play in (standard input and output)");
+    return kUsage;
+  }
+  try {
+    jorkki::TerminalDisplay terminal(STDIN_FILENO, STDOUT_FILENO,
+                                     jorkki::TerminalSettings::fromEnvironment());
+    play(*animation, terminal);
+    terminal.finish();
+  } catch (const jorkki::ProgramExit& exit) {  // the terminal went away
+    return exit.status;
+  } catch (const std::exception& error) {  // the terminal is already restored here
+    say(error.what());
+    return kUsage;
+  }
+  return 0;
+}
