@@ -25,7 +25,7 @@ int main() {
     Speaker speaker;
     GraphicsPainter pictures;
     TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
-    display.setToneSink([&speaker](int hz, Micros duration) { speaker.play(hz, duration); });
+    display.setToneOutput(&speaker);
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     // Given the terminal's cell size, the image covers 80 x 25 cells exactly.
     int cellWidth = 0, cellHeight = 0;
     if (argc == 4 && std::sscanf(argv[3], "%dx%d", &cellWidth, &cellHeight) != 2) return usage();
-    out = "\x1b[2J\x1b[H" + jorkki::encodeSixel(screen.pixels, 80 * cellWidth, 25 * cellHeight);
+    out = "\x1b[2J\x1b[H" +
+          jorkki::SixelEncoder().encode(screen.pixels, 80 * cellWidth, 25 * cellHeight);
   } else if (form == "kitty") {
     out = "\x1b[2J\x1b[H" + jorkki::encodeKitty(screen.pixels, 1, 80, 25) + "\x1b[26;1H";
   } else if (form == "braille") {

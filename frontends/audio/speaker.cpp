@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "frontends/audio/square_wave.h"
+#include "frontends/shared_library.h"
 
 namespace jorkki {
 namespace {
@@ -45,7 +47,35 @@ void discardLog(void*, int, SDL_LogPriority, const char*) {}
 
 }  // namespace
 
+/// The few SDL functions the speaker uses, from SDL loaded at the first tone.
+struct Speaker::Sdl {
+  SharedLibrary library{"libSDL2-2.0.so.0"};
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+  decltype(&SDL_LockAudioDevice) LockAudioDevice = nullptr;
+  decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
+
+  bool load() {
+    return library.bind(SetHint, "SDL_SetHint") &&
+           library.bind(LogSetOutputFunction, "SDL_LogSetOutputFunction") &&
+           library.bind(InitSubSystem, "SDL_InitSubSystem") &&
+           library.bind(QuitSubSystem, "SDL_QuitSubSystem") &&
+           library.bind(OpenAudioDevice, "SDL_OpenAudioDevice") &&
+           library.bind(CloseAudioDevice, "SDL_CloseAudioDevice") &&
+           library.bind(PauseAudioDevice, "SDL_PauseAudioDevice") &&
+           library.bind(LockAudioDevice, "SDL_LockAudioDevice") &&
+           library.bind(UnlockAudioDevice, "SDL_UnlockAudioDevice");
+  }
+};
+
 struct Speaker::Device {
+  explicit Device(const Sdl& api) : sdl(api) {}
+  const Sdl& sdl;
   SDL_AudioDeviceID id = 0;
   SquareWave wave{kSampleRate, kLeadSamples};
   double carriedSamples = 0;  // the fractions of samples that durations leave over
@@ -58,8 +88,8 @@ struct Speaker::Device {
 
   ~Device() {
     const QuietStandardError quiet;
-    if (id != 0) SDL_CloseAudioDevice(id);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (id != 0) sdl.CloseAudioDevice(id);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
   }
 };
 
@@ -68,14 +98,20 @@ bool Speaker::mutedByEnvironment() {
   return mute != nullptr && *mute != '\0' && std::strcmp(mute, "0") != 0;
 }
 
-Speaker::Speaker() {
-  if (mutedByEnvironment()) return;
+Speaker::Speaker() : unavailable_(mutedByEnvironment()) {}
+
+bool Speaker::open() {
+  if (device_) return true;
+  if (unavailable_) return false;
+  unavailable_ = true;  // until the output is really open
   const QuietStandardError quiet;
+  if (!sdl_) sdl_ = std::make_unique<Sdl>();
+  if (!sdl_->load()) return false;
   // The front end handles Ctrl+C and the other signals itself.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_LogSetOutputFunction(discardLog, nullptr);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  auto device = std::make_unique<Device>();
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl_->LogSetOutputFunction(discardLog, nullptr);
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  auto device = std::make_unique<Device>(*sdl_);
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;
@@ -84,24 +120,38 @@ Speaker::Speaker() {
   want.callback = &Device::fill;
   want.userdata = device.get();
   // No changes allowed: SDL converts to whatever the device has, and our rate stays ours.
-  device->id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device->id == 0) return;  // the Device's destructor closes the subsystem again
-  SDL_PauseAudioDevice(device->id, 0);
+  device->id = sdl_->OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device->id == 0) return false;  // the Device's destructor closes the subsystem again
+  sdl_->PauseAudioDevice(device->id, 0);
   device_ = std::move(device);
+  unavailable_ = false;
+  return true;
 }
 
 Speaker::~Speaker() = default;
 
 bool Speaker::audible() const { return device_ != nullptr; }
 
+std::optional<Micros> Speaker::releaseAt() const {
+  // Long enough after the last tone that a tune of several tones keeps one device.
+  constexpr Micros kLinger = 500'000;
+  if (!device_) return std::nullopt;
+  return soundingUntil_ + kLinger;
+}
+
+void Speaker::release() { device_.reset(); }
+
 void Speaker::play(int frequencyHz, Micros duration) {
-  if (!device_ || duration <= 0) return;
+  if (duration <= 0) return;
+  const Micros now = clock_.now();
+  soundingUntil_ = std::max(soundingUntil_, now) + duration;
+  if (!open()) return;
   const double exact = static_cast<double>(duration) * kSampleRate / 1e6 + device_->carriedSamples;
   const auto samples = static_cast<std::int64_t>(exact);
   device_->carriedSamples = exact - static_cast<double>(samples);
-  SDL_LockAudioDevice(device_->id);
+  sdl_->LockAudioDevice(device_->id);
   device_->wave.queue(frequencyHz, samples);
-  SDL_UnlockAudioDevice(device_->id);
+  sdl_->UnlockAudioDevice(device_->id);
 }
 
 }  // namespace jorkki

@@ -12,29 +12,40 @@
 #include <memory>
 
 #include "console/clock.h"
+#include "frontends/audio/tone_output.h"
 
 namespace jorkki {
 
-class Speaker {
+/// The output is opened at the first tone (most screens never sound one) and closed again a
+/// moment after the last tone has ended.
+class Speaker final : public ToneOutput {
  public:
-  /// Opens the output unless muted; never fails, and prints nothing on the terminal.
+  /// Never fails, and prints nothing on the terminal.
   Speaker();
-  ~Speaker();
+  ~Speaker() override;
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  /// `frequencyHz` for `duration`, after whatever is still sounding.
-  void play(int frequencyHz, Micros duration);
+  void play(int frequencyHz, Micros duration) override;
+  std::optional<Micros> releaseAt() const override;
+  void release() override;
 
-  /// Whether anything can be heard (an output was opened).
+  /// Whether anything can be heard now (an output is open).
   bool audible() const;
 
   /// True when the environment asks for silence.
   static bool mutedByEnvironment();
 
  private:
+  struct Sdl;
   struct Device;
+  bool open();
+
+  std::unique_ptr<Sdl> sdl_;  // before the device, which closes through it
   std::unique_ptr<Device> device_;
+  bool unavailable_ = false;  // muted, or no output to be had: stay silent, try no more
+  MonotonicClock clock_;
+  Micros soundingUntil_ = 0;
 };
 
 }  // namespace jorkki

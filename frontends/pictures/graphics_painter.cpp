@@ -43,8 +43,9 @@ std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
   switch (options_.protocol) {
     case PictureProtocol::Sixel:
       out += kHome;
-      out += encodeSixel(screen.pixels, CellPicture::kColumns * options_.cellWidth,
-                         options_.rows * options_.cellHeight);
+      if (!sixel_) sixel_ = std::make_unique<SixelEncoder>();
+      out += sixel_->encode(screen.pixels, CellPicture::kColumns * options_.cellWidth,
+                            options_.rows * options_.cellHeight);
       break;
     case PictureProtocol::Kitty:
       out += kHome;

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "console/screen.h"
+#include "frontends/pictures/sixel_picture.h"
 #include "frontends/terminal/capabilities.h"
 #include "frontends/terminal/picture_painter.h"
 #include "frontends/terminal/renderer.h"
@@ -58,6 +60,7 @@ class GraphicsPainter final : public PicturePainter {
   static constexpr int kImageId = 1;
 
   PictureOptions options_;
+  std::unique_ptr<SixelEncoder> sixel_;  // made with the first sixel picture
   const TerminalRenderer* renderer_ = nullptr;
   bool showing_ = false;
   int shownMode_ = 0;

@@ -8,17 +8,36 @@
 #include <vector>
 
 #include "console/palette.h"
+#include "frontends/shared_library.h"
 
 namespace jorkki {
+
+/// The libsixel functions the encoder uses.
+struct SixelEncoder::Library {
+  SharedLibrary library{"libsixel.so.1"};
+  decltype(&sixel_dither_new) dither_new = nullptr;
+  decltype(&sixel_dither_unref) dither_unref = nullptr;
+  decltype(&sixel_dither_set_palette) dither_set_palette = nullptr;
+  decltype(&sixel_dither_set_pixelformat) dither_set_pixelformat = nullptr;
+  decltype(&sixel_dither_set_diffusion_type) dither_set_diffusion_type = nullptr;
+  decltype(&sixel_dither_set_optimize_palette) dither_set_optimize_palette = nullptr;
+  decltype(&sixel_output_new) output_new = nullptr;
+  decltype(&sixel_output_unref) output_unref = nullptr;
+  decltype(&sixel_output_set_palette_type) output_set_palette_type = nullptr;
+  decltype(&sixel_encode) encode = nullptr;
+  bool complete = library.bind(dither_new, "sixel_dither_new") &&
+                  library.bind(dither_unref, "sixel_dither_unref") &&
+                  library.bind(dither_set_palette, "sixel_dither_set_palette") &&
+                  library.bind(dither_set_pixelformat, "sixel_dither_set_pixelformat") &&
+                  library.bind(dither_set_diffusion_type, "sixel_dither_set_diffusion_type") &&
+                  library.bind(dither_set_optimize_palette, "sixel_dither_set_optimize_palette") &&
+                  library.bind(output_new, "sixel_output_new") &&
+                  library.bind(output_unref, "sixel_output_unref") &&
+                  library.bind(output_set_palette_type, "sixel_output_set_palette_type") &&
+                  library.bind(encode, "sixel_encode");
+};
+
 namespace {
-
-struct DitherReleaser {
-  void operator()(sixel_dither_t* dither) const { sixel_dither_unref(dither); }
-};
-
-struct OutputReleaser {
-  void operator()(sixel_output_t* output) const { sixel_output_unref(output); }
-};
 
 int appendSixel(char* data, int size, void* out) {
   static_cast<std::string*>(out)->append(data, static_cast<std::size_t>(size));
@@ -55,16 +74,25 @@ std::vector<unsigned char> scaledIndices(const Framebuffer& pixels, int width, i
 
 }  // namespace
 
-std::string encodeSixel(const Framebuffer& pixels, int width, int height) {
+SixelEncoder::SixelEncoder() : library_(std::make_unique<Library>()) {}
+
+SixelEncoder::~SixelEncoder() = default;
+
+bool SixelEncoder::available() const { return library_->complete; }
+
+std::string SixelEncoder::encode(const Framebuffer& pixels, int width, int height) const {
   std::string out;
-  if (pixels.empty()) return out;
+  if (pixels.empty() || !available()) return out;
+  const Library& sixel = *library_;
+  const auto releaseDither = [&sixel](sixel_dither_t* d) { sixel.dither_unref(d); };
+  const auto releaseOutput = [&sixel](sixel_output_t* o) { sixel.output_unref(o); };
   if (width <= 0 || height <= 0) {
     width = pixels.width();
     height = pixels.height();
   }
   sixel_dither_t* rawDither = nullptr;
-  if (SIXEL_FAILED(sixel_dither_new(&rawDither, 16, nullptr))) return out;
-  const std::unique_ptr<sixel_dither_t, DitherReleaser> dither(rawDither);
+  if (SIXEL_FAILED(sixel.dither_new(&rawDither, 16, nullptr))) return out;
+  const std::unique_ptr<sixel_dither_t, decltype(releaseDither)> dither(rawDither, releaseDither);
   std::array<unsigned char, 16 * 3> palette{};
   for (std::size_t i = 0; i < 16; ++i) {
     palette[3 * i] = kPcPalette[i].r;
@@ -72,18 +100,18 @@ std::string encodeSixel(const Framebuffer& pixels, int width, int height) {
     palette[3 * i + 2] = kPcPalette[i].b;
   }
   // The pixels are colour numbers already: no quantising, no dithering, all 16 entries kept.
-  sixel_dither_set_palette(dither.get(), palette.data());
-  sixel_dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
-  sixel_dither_set_diffusion_type(dither.get(), SIXEL_DIFFUSE_NONE);
-  sixel_dither_set_optimize_palette(dither.get(), 1);
+  sixel.dither_set_palette(dither.get(), palette.data());
+  sixel.dither_set_pixelformat(dither.get(), SIXEL_PIXELFORMAT_PAL8);
+  sixel.dither_set_diffusion_type(dither.get(), SIXEL_DIFFUSE_NONE);
+  sixel.dither_set_optimize_palette(dither.get(), 1);
 
   sixel_output_t* rawOutput = nullptr;
-  if (SIXEL_FAILED(sixel_output_new(&rawOutput, appendSixel, &out, nullptr))) return out;
-  const std::unique_ptr<sixel_output_t, OutputReleaser> output(rawOutput);
-  sixel_output_set_palette_type(output.get(), SIXEL_PALETTETYPE_RGB);
+  if (SIXEL_FAILED(sixel.output_new(&rawOutput, appendSixel, &out, nullptr))) return out;
+  const std::unique_ptr<sixel_output_t, decltype(releaseOutput)> output(rawOutput, releaseOutput);
+  sixel.output_set_palette_type(output.get(), SIXEL_PALETTETYPE_RGB);
 
   std::vector<unsigned char> indices = scaledIndices(pixels, width, height);
-  if (SIXEL_FAILED(sixel_encode(indices.data(), width, height, 8, dither.get(), output.get()))) {
+  if (SIXEL_FAILED(sixel.encode(indices.data(), width, height, 8, dither.get(), output.get()))) {
     out.clear();
   }
   return out;

@@ -299,7 +299,13 @@ void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<K
       const Micros toFlip = kBlinkHalf - clock_.realNow() % kBlinkHalf;
       wake = std::min(wake.value_or(toFlip), toFlip);
     }
+    const std::optional<Micros> release = tones_ ? tones_->releaseAt() : std::nullopt;
+    if (release) {
+      const Micros toRelease = std::max<Micros>(*release - clock_.realNow(), 0);
+      wake = std::min(wake.value_or(toRelease), toRelease);
+    }
     readInput(wake, nullptr);
+    if (release && clock_.realNow() >= *release) tones_->release();
     if (blinking && blinkOn() != shownBlinkOn_) draw();
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/display.h"
+#include "frontends/audio/tone_output.h"
 #include "frontends/terminal/capabilities.h"
 #include "frontends/terminal/key_decoder.h"
 #include "frontends/terminal/pausable_clock.h"
@@ -35,11 +36,11 @@ class TerminalDisplay final : public Display {
   void suspend() override;
   std::optional<CursorPos> resume() override;
 
-  /// The speaker: tones go to `sink` (no sink: silence).
-  using ToneSink = std::function<void(int frequencyHz, Micros duration)>;
-  void setToneSink(ToneSink sink) { toneSink_ = std::move(sink); }
+  /// The speaker: tones go to `output` (none: silence), which is woken to let its device go
+  /// once the tones have died away.
+  void setToneOutput(ToneOutput* output) { tones_ = output; }
   void sound(int frequencyHz, Micros duration) override {
-    if (toneSink_) toneSink_(frequencyHz, duration);
+    if (tones_) tones_->play(frequencyHz, duration);
   }
 
   const TerminalCapabilities& capabilities() const { return caps_; }
@@ -89,7 +90,7 @@ class TerminalDisplay final : public Display {
   bool sizeOk_ = true;
   bool showingTooSmall_ = false;
   bool kittyKeys_ = false;
-  ToneSink toneSink_;
+  ToneOutput* tones_ = nullptr;
 };
 
 }  // namespace jorkki

@@ -62,7 +62,7 @@ DecodedSixel decodeSixel(std::string sixel) {
 
 TEST(SixelPicture, DecodesToTheSamePixelsInThePcColours) {
   const Screen screen = policeCar();
-  const std::string sixel = encodeSixel(screen.pixels);
+  const std::string sixel = SixelEncoder().encode(screen.pixels);
   ASSERT_TRUE(sixel.starts_with("\x1bP"));
   ASSERT_TRUE(sixel.ends_with("\x1b\\"));
   const DecodedSixel image = decodeSixel(sixel);
@@ -78,12 +78,13 @@ TEST(SixelPicture, DecodesToTheSamePixelsInThePcColours) {
       ASSERT_NEAR(got[2], want.b, 1.5) << x << "," << y;
     }
   }
-  EXPECT_TRUE(encodeSixel(Framebuffer{}).empty());
+  EXPECT_TRUE(SixelEncoder().encode(Framebuffer{}).empty());
 }
 
 TEST(SixelPicture, ScaledOntoTheCellsThinLinesStayWhole) {
   const Screen screen = policeCar();
-  const DecodedSixel image = decodeSixel(encodeSixel(screen.pixels, 480, 325));  // 6 x 13 cells
+  const DecodedSixel image =
+      decodeSixel(SixelEncoder().encode(screen.pixels, 480, 325));  // 6 x 13 cells
   EXPECT_EQ(image.width, 480);
   ASSERT_GE(image.height, 325);
   // The road runs from x 200 to 500 of 640: every column of it keeps a green pixel.

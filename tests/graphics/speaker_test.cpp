@@ -159,9 +159,12 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
     const ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
     const ScopedEnv unmuted("JORKKI_MUTE", "0");
     Speaker speaker;
-    ASSERT_TRUE(speaker.audible());
+    EXPECT_FALSE(speaker.audible());  // the output opens with the first tone
+    EXPECT_EQ(speaker.releaseAt(), std::nullopt);
     speaker.play(440, 150'000);
+    ASSERT_TRUE(speaker.audible());
     speaker.play(330, 150'000);
+    ASSERT_TRUE(speaker.releaseAt());
     // The disk driver writes in real time; wait for the lead and both tones to be written.
     const auto enough = static_cast<std::uintmax_t>(kRate * 2 * 0.5);
     for (int i = 0; i < 300; ++i) {
@@ -176,12 +179,31 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
   expectTones(samples, kRate / 20, {440, 330}, kRate * 15 / 100);
 }
 
+TEST(Speaker, LetsTheOutputGoAfterTheLastToneAndOpensItAgain) {
+  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  const ScopedEnv unmuted("JORKKI_MUTE", "0");
+  Speaker speaker;
+  speaker.play(100, 50'000);
+  ASSERT_TRUE(speaker.audible());
+  const auto first = speaker.releaseAt();
+  ASSERT_TRUE(first);
+  speaker.play(101, 50'000);  // a tone queued behind it puts the release later
+  EXPECT_GE(*speaker.releaseAt(), *first + 50'000);
+  speaker.release();
+  EXPECT_FALSE(speaker.audible());
+  EXPECT_EQ(speaker.releaseAt(), std::nullopt);
+  speaker.play(102, 50'000);
+  EXPECT_TRUE(speaker.audible());
+}
+
 TEST(Speaker, MutedItOpensNothing) {
   const ScopedEnv muted("JORKKI_MUTE", "1");
   EXPECT_TRUE(Speaker::mutedByEnvironment());
   Speaker speaker;
   EXPECT_FALSE(speaker.audible());
   speaker.play(440, 1'000'000);  // and plays nothing, without complaint
+  EXPECT_FALSE(speaker.audible());
+  EXPECT_EQ(speaker.releaseAt(), std::nullopt);
 }
 
 }  // namespace

@@ -145,6 +145,26 @@ TEST_F(DisplayOnPty, ACharacterThePcLacksBeepsAndTheRestIsTyped) {
   EXPECT_EQ(written(), "\a");
 }
 
+TEST_F(DisplayOnPty, TheSpeakerIsWokenToLetItsDeviceGoWhileTheGameWaits) {
+  struct FakeOutput final : ToneOutput {
+    void play(int, Micros) override {}
+    std::optional<Micros> releaseAt() const override { return due; }
+    void release() override {
+      due.reset();
+      ++releases;
+    }
+    std::optional<Micros> due = MonotonicClock().now();
+    int releases = 0;
+  } output;
+  terminalSends(kDeviceAttributes);
+  TerminalDisplay& display = start();
+  display.setToneOutput(&output);
+  std::vector<Key> keys;
+  display.waitForInput(display.clock().now() + 20'000, keys);
+  EXPECT_EQ(output.releases, 1);
+  EXPECT_TRUE(keys.empty());
+}
+
 TEST_F(DisplayOnPty, AHangUpEndsTheGame) {
   terminalSends(kDeviceAttributes);
   start();
