@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,8 +39,21 @@ LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
   if (!workingDirectory_.empty()) {
     posix_spawn_file_actions_addchdir_np(&actions, workingDirectory_.c_str());
   }
+  // The child starts as any program from a shell would: whatever the game ignores or blocks
+  // for itself (a broken pipe, Ctrl+C while the child runs) is back to normal there.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults, none;
+  sigemptyset(&defaults);
+  for (int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTERM, SIGHUP})
+    sigaddset(&defaults, signal);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, shell.c_str(), &actions, nullptr, argv, envp.data());
+  const int error = posix_spawn(&pid, shell.c_str(), &actions, &attributes, argv, envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error == ENOMEM || error == EAGAIN) return LaunchResult::OutOfMemory;
   if (error != 0) return LaunchResult::Failed;

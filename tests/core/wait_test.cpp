@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 
 #include "tests/core/console_fixture.h"
@@ -114,6 +115,14 @@ TEST(ShellCommandRunner, RunsThroughTheShellWithItsOwnDirectoryFirstOnPath) {
   std::string line;
   std::getline(path, line);
   EXPECT_EQ(line.rfind(dir, 0), 0u) << line;
+  // Signals the game ignores for itself are back to normal in the child.
+  const auto old = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_EQ(shell.run("grep SigIgn /proc/$$/status > ignored.txt"), LaunchResult::Ran);
+  std::signal(SIGPIPE, old);
+  std::ifstream ignoredFile(dir + "/ignored.txt");
+  std::string label, mask;
+  ignoredFile >> label >> mask;
+  EXPECT_EQ(std::stoull(mask, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << mask;
   // A missing player is the shell's business: it reports, and the game goes on.
   EXPECT_EQ(shell.run("PLAY-that-is-not-there anima1.anm 2>/dev/null"), LaunchResult::Ran);
 }
