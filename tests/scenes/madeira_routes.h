@@ -1,10 +1,5 @@
-// Scripted ways through Madeira and a check that several scene tests share.
+// Scripted ways through Madeira that several scene tests share.
 #pragma once
-
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <string_view>
 
 #include "frontends/headless/game_run.h"
 
@@ -23,22 +18,6 @@ inline HeadlessDisplay& toiletToAirport(HeadlessDisplay& d) {
 /// From the beach to the food list: the hotel's first door, the menu, a key at the board.
 inline HeadlessDisplay& beachToFoodMenu(HeadlessDisplay& d) {
   return d.answer("2").answer("1").answer("1").modifier();
-}
-
-struct Step {
-  std::string_view answer;
-  Scene next;
-};
-
-/// Each answer, given alone at `scene`, leads next to its scene.
-inline void expectLeadsTo(Scene scene, std::initializer_list<Step> steps) {
-  for (const Step& step : steps) {
-    GameRun run;
-    run.display.answer(step.answer);
-    run.play(scene);
-    ASSERT_GE(run.visited.size(), 2u) << run.describe();
-    EXPECT_EQ(run.visited[1], step.next) << "answer \"" << step.answer << "\"\n" << run.describe();
-  }
 }
 
 }  // namespace jorkki::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "madeira_routes.h"
+#include "support/answer_table.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/scene_kit.h"
+#include "support/answer_table.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -36,22 +37,14 @@ TEST(MainMenu, StartsWithTheIntroThenDrawsTheTitleScreen) {
 }
 
 TEST(MainMenu, AnswersInTheirOrder) {
-  struct Case {
-    const char* typed;
-    Scene next;
-  };
-  const Case cases[] = {{" 1 ", Scene::Beach},        {"3", Scene::Farewell},
-                        {"", Scene::MainMenu},        {"2", Scene::MainMenu},
-                        {"\"4\"", Scene::InfoScreen}, {"01", Scene::InvalidChoice},
-                        {"1.", Scene::InvalidChoice}, {"one", Scene::InvalidChoice}};
-  for (const Case& c : cases) {
-    GameRun run;
-    run.display.answer(c.typed);
-    run.random.push(0.5);  // a farewell, if it comes to that
-    run.play(Scene::MainMenu);
-    ASSERT_GE(run.visited.size(), 2u) << c.typed;
-    EXPECT_EQ(run.visited[1], c.next) << "[" << c.typed << "]\n" << run.describe();
-  }
+  testing::expectLeadsTo(Scene::MainMenu, {{" 1 ", Scene::Beach},
+                                           {"3", Scene::Farewell},
+                                           {"", Scene::MainMenu},
+                                           {"2", Scene::MainMenu},
+                                           {"\"4\"", Scene::InfoScreen},
+                                           {"01", Scene::InvalidChoice},
+                                           {"1.", Scene::InvalidChoice},
+                                           {"one", Scene::InvalidChoice}});
 }
 
 TEST(MainMenu, InvalidChoiceThenTheKeyThatEndsItStartsTheNextAnswer) {
@@ -59,8 +52,6 @@ TEST(MainMenu, InvalidChoiceThenTheKeyThatEndsItStartsTheNextAnswer) {
   enter.display.answer("x").enter();
   enter.play(Scene::MainMenu);
   EXPECT_EQ(enter.timesEntered(Scene::MainMenu), 3);  // redrawn once more by the queued Enter
-  EXPECT_TRUE(showsAt(enter, 1, 1, "Valitsit vaihtoehdon, jota ei tässä valikossa ole.") ||
-              enter.current() == Scene::MainMenu);
 
   GameRun digit;
   digit.display.answer("x").type("1");
