@@ -52,11 +52,20 @@ std::vector<std::int16_t> renderAll(SquareWave& wave, std::size_t count) {
   return samples;
 }
 
-/// The police car's siren tones and the rocket's sweep, as the samples show them.
+enum class Start { Exactly, NoSooner };
+
+/// The police car's siren tones and the rocket's sweep, as the samples show them. A real-time
+/// device may write a buffer of silence before the first tone reaches it, so through SDL the
+/// sound can only be held to start no sooner than the lead.
 void expectTones(const std::vector<std::int16_t>& samples, std::size_t first,
-                 const std::vector<int>& hz, std::int64_t samplesEach) {
+                 const std::vector<int>& hz, std::int64_t samplesEach,
+                 Start start = Start::Exactly) {
   const SoundRun run = soundingRun(samples);
-  EXPECT_NEAR(static_cast<double>(run.first), static_cast<double>(first), 2);
+  if (start == Start::Exactly) {
+    EXPECT_NEAR(static_cast<double>(run.first), static_cast<double>(first), 2);
+  } else {
+    EXPECT_GE(run.first + 2, first);
+  }
   EXPECT_NEAR(static_cast<double>(run.end - run.first),
               static_cast<double>(samplesEach * static_cast<std::int64_t>(hz.size())), 2);
   for (std::size_t i = run.first; i < run.end; ++i) {
@@ -166,7 +175,7 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
     speaker.play(330, 150'000);
     ASSERT_TRUE(speaker.releaseAt());
     // The disk driver writes in real time; wait for the lead and both tones to be written.
-    const auto enough = static_cast<std::uintmax_t>(kRate * 2 * 0.5);
+    const auto enough = static_cast<std::uintmax_t>(kRate * 2 * 0.8);
     for (int i = 0; i < 300; ++i) {
       std::error_code error;
       if (std::filesystem::file_size(file, error) > enough) break;
@@ -176,7 +185,7 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
   const auto samples = readSamples(file);
   std::filesystem::remove(file);
   ASSERT_GT(samples.size(), static_cast<std::size_t>(kRate * 0.45));
-  expectTones(samples, kRate / 20, {440, 330}, kRate * 15 / 100);
+  expectTones(samples, kRate / 20, {440, 330}, kRate * 15 / 100, Start::NoSooner);
 }
 
 TEST(Speaker, LetsTheOutputGoAfterTheLastToneAndOpensItAgain) {
