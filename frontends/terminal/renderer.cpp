@@ -79,8 +79,8 @@ class Emitter {
     }
     std::stable_partition(pens.begin(), pens.end(),
                           [&](const auto& pen) { return pen != lastPen; });
-    for (const auto& [fg, bg] : pens) {
-      updateWhere(want, [fg, bg](Shown w) { return w.fg == fg && w.bg == bg; });
+    for (const auto& pen : pens) {
+      updateWhere(want, [pen](Shown w) { return w.fg == pen.first && w.bg == pen.second; });
     }
   }
 
