@@ -193,6 +193,10 @@ TEST(WalkToSwitzerland, TheFoodComesUpAfterTheFifthLineEvenAfterANewGame) {
     sixth.game.state.gameOverAnswer = "1";  // played again: the walk does not care
     letSecondsPass(sixth.display, 5).stop();
     sixth.play(Scene::WalkToSwitzerland);
+    EXPECT_TRUE(showsAt(sixth, 1, 1, "KÄVELET "));
+    EXPECT_TRUE(showsAt(sixth, 2, 1, "KÄVELET VIELÄKIN "));
+    EXPECT_TRUE(showsAt(sixth, 3, 1, "KÄVELET YHÄ "));
+    EXPECT_TRUE(showsAt(sixth, 4, 1, "KÄVELET "));
     EXPECT_TRUE(showsAt(sixth, 5, 1, "KÄVELEMINEN EI LOPU VIELÄ "));
     EXPECT_TRUE(showsAt(sixth, 6, 1, std::string(sixthLine) + " ")) << "food " << foodAnswer;
 
