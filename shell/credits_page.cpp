@@ -25,7 +25,7 @@ void showCreditsPage(Console& c) {
   c.printLine(placed({{3, "Found a bug, an idea or a good joke? Write to us:"}}));
   c.printLine(placed({{18, kAddress}, {45, "I can help!"}}));
   printLines(c, {"", ""});
-  c.printLine(placed({{3, "All rights reserved for"}, {26, "JORKKI"}, {33, "and his sunscreen."}}));
+  c.printLine(placed({{3, "All rights reserved by"}, {26, "JORKKI"}, {33, "and his sunscreen."}}));
   c.printLine(placed({{3, "Pelaa ja nauti, sillä"}, {30, "JORKKI"}, {37, "ei odota ikuisesti!"}}));
   printLines(c, {"", ""});
   c.printLine(placed(

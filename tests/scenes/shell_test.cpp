@@ -229,6 +229,7 @@ TEST(Farewell, CreditsPageLayout) {
   for (auto [row, col] : {std::pair{4, 60}, {5, 23}, {10, 26}, {11, 30}, {14, 34}, {18, 10}}) {
     EXPECT_TRUE(showsAt(run, row, col, "JORKKI")) << row;
     EXPECT_EQ(attrAt(run, row, col), 0x4F) << row;
+    EXPECT_EQ(run.screen().at(row, col - 1).ch, ' ') << row;  // never run into the word before
   }
   EXPECT_TRUE(showsAt(run, 18, 17, "WAS CREATED BY Pajupillipaja:"));
   EXPECT_TRUE(showsAt(run, 19, 1, "Programming: "));
