@@ -9,17 +9,18 @@ namespace jorkki {
 GameRun::GameRun() = default;
 
 void GameRun::play(Scene first) {
-  const auto observe = [this](Scene scene) { visited.push_back(scene); };
-  try {
-    exitStatus = runScenes(game, first, observe);
-  } catch (const ScriptFinished&) {
-  }
+  runUntilTheScriptEnds(
+      [&](const SceneObserver& observe) { return runScenes(game, first, observe); });
 }
 
 void GameRun::playFromStart() {
-  const auto observe = [this](Scene scene) { visited.push_back(scene); };
+  runUntilTheScriptEnds([&](const SceneObserver& observe) { return playGame(game, observe); });
+}
+
+void GameRun::runUntilTheScriptEnds(const std::function<int(const SceneObserver&)>& playing) {
+  const SceneObserver observe = [this](Scene scene) { visited.push_back(scene); };
   try {
-    exitStatus = playGame(game, observe);
+    exitStatus = playing(observe);
   } catch (const ScriptFinished&) {
   }
 }

@@ -2,6 +2,7 @@
 // commands, the console and the remembered answers, with the trail of scenes entered.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "frontends/headless/headless_display.h"
 #include "scenes/game.h"
 #include "scenes/scene.h"
+#include "shell/game_loop.h"
 
 namespace jorkki {
 
@@ -42,6 +44,9 @@ class GameRun {
   Game game{console, {}};
   std::vector<Scene> visited;
   std::optional<int> exitStatus;  // set when the program ended
+
+ private:
+  void runUntilTheScriptEnds(const std::function<int(const SceneObserver&)>& playing);
 };
 
 }  // namespace jorkki

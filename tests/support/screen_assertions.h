@@ -16,17 +16,13 @@ namespace jorkki::testing {
 /// Row `row` starts with `text` at column `col`.
 inline ::testing::AssertionResult showsAt(const GameRun& run, int row, int col,
                                           std::string_view text) {
-  const std::string line = run.row(row);
-  // Columns count characters; the row is UTF-8, so compare character by character.
-  std::u32string wide;
-  for (std::size_t i = 0, used = 0; i < line.size(); i += used) {
-    wide += *decodeUtf8(std::string_view(line).substr(i), used);
+  // Columns count PC characters, so compare the row in CP437, a byte a cell.
+  std::string cells;
+  for (int c = 1; c <= TextScreen::kColumns; ++c) {
+    cells += static_cast<char>(run.screen().at(row, c).ch);
   }
-  std::u32string expected;
-  for (std::size_t i = 0, used = 0; i < text.size(); i += used) {
-    expected += *decodeUtf8(text.substr(i), used);
-  }
-  if (wide.compare(static_cast<std::size_t>(col - 1), expected.size(), expected) == 0) {
+  const std::string expected = utf8ToCp437(text);
+  if (cells.compare(static_cast<std::size_t>(col - 1), expected.size(), expected) == 0) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure()
