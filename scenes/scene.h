@@ -20,9 +20,22 @@ namespace jorkki {
   X(GraffitiWallAgain) X(ChessDepartment)                                                      \
   /* Madeira: money for the journey */                                                         \
   X(Airport) X(MoneyMenu) X(OwnSuggestion) X(BankChoice) X(WalkToSwitzerland)                  \
-  /* the journeys that are still to be built */                                                \
-  X(PrisonCell) X(EscapePlan) X(Courthouse) X(FlightToSwitzerland) X(Hijack) X(Usa)            \
-  X(Switzerland) X(SecondFlight) X(FlightToRussia) X(Russia) X(SpaceTrip) X(Ending)
+  /* arrest: the prison cell */                                                                \
+  X(PrisonCell) X(EscapePlan)                                                                  \
+  /* arrest: the courthouse */                                                                 \
+  X(Courthouse)                                                                                \
+  /* the flight to Switzerland */                                                              \
+  X(FlightToSwitzerland) X(Hijack)                                                             \
+  /* the USA */                                                                                \
+  X(Usa)                                                                                       \
+  /* Switzerland */                                                                            \
+  X(Switzerland)                                                                               \
+  /* the way home: the second flight and China */                                              \
+  X(SecondFlight)                                                                              \
+  /* the way home: Russia */                                                                   \
+  X(FlightToRussia) X(Russia)                                                                  \
+  /* the way home: space and Finland */                                                        \
+  X(SpaceTrip) X(Ending)
 // clang-format on
 
 enum class Scene {

@@ -27,6 +27,14 @@ SceneTable buildTable() {
   addHotelScenes(table);
   addToiletScenes(table);
   addMoneyScenes(table);
+  addPrisonScenes(table);
+  addCourthouseScenes(table);
+  addFlightToSwitzerlandScenes(table);
+  addUsaScenes(table);
+  addSwitzerlandScenes(table);
+  addChinaScenes(table);
+  addRussiaScenes(table);
+  addSpaceScenes(table);
   return table;
 }
 

@@ -27,6 +27,14 @@ void addBeachScenes(SceneTable& table);
 void addHotelScenes(SceneTable& table);
 void addToiletScenes(SceneTable& table);
 void addMoneyScenes(SceneTable& table);
+void addPrisonScenes(SceneTable& table);
+void addCourthouseScenes(SceneTable& table);
+void addFlightToSwitzerlandScenes(SceneTable& table);
+void addUsaScenes(SceneTable& table);
+void addSwitzerlandScenes(SceneTable& table);
+void addChinaScenes(SceneTable& table);
+void addRussiaScenes(SceneTable& table);
+void addSpaceScenes(SceneTable& table);
 
 /// Every scene built so far.
 const SceneTable& allScenes();

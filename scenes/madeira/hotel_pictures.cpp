@@ -1,4 +1,4 @@
-#include "scenes/hotel_pictures.h"
+#include "scenes/madeira/hotel_pictures.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The hotel toilet, hub of the island: the bowl, the mirror, the hand dryer with its note, the
 // graffiti wall with room for the player's own message, and the chess trip. Once he has stood
 // at the wall, the menus come back without the picture and their door leads straight out.
-#include "scenes/madeira_pictures.h"
+#include "scenes/madeira/madeira_pictures.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 

@@ -1,6 +1,6 @@
 // Money for the journey: at the airport with 50 pesetas. The village bank pays for the flight to
 // Switzerland, the big bank ends in the lock-up; fire and the walk to Switzerland kill him.
-#include "scenes/madeira_pictures.h"
+#include "scenes/madeira/madeira_pictures.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 

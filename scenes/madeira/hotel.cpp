@@ -1,6 +1,6 @@
 // The hotel: its front with three doors, the restaurant with the menu board and the food list,
 // the meeting rooms with their corridor and two doors, and the corridor to the toilets.
-#include "scenes/hotel_pictures.h"
+#include "scenes/madeira/hotel_pictures.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/madeira_pictures.h"
+#include "scenes/madeira/madeira_pictures.h"
 
 #include <array>
 #include <string_view>
