@@ -35,6 +35,7 @@ void HeadlessDisplay::present(const Screen& screen) {
 }
 
 void HeadlessDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+  if (script_.empty() && responder_) responder_(*this, deadline);
   if (script_.empty()) {
     // A pause no key may end (a tone, a sleep) runs out by itself.
     if (deadline) {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/display.h"
@@ -42,6 +45,12 @@ class HeadlessDisplay final : public Display {
   HeadlessDisplay& stop();
   bool scriptDone() const { return script_.empty(); }
 
+  /// Asked whenever the game blocks with nothing left in the script, with the wait's deadline
+  /// (none: only a key ends it); it may add to the script after a look at the last screen. A
+  /// player that reacts to what it sees, rather than a script written beforehand.
+  using Responder = std::function<void(HeadlessDisplay&, std::optional<Micros> deadline)>;
+  void respondWith(Responder responder) { responder_ = std::move(responder); }
+
   // Display.
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
@@ -74,6 +83,7 @@ class HeadlessDisplay final : public Display {
   std::deque<Step> script_;
   Screen last_;
   Micros toneEnd_ = 0;
+  Responder responder_;
 };
 
 /// Row `row` (1-based) of the screen as UTF-8 text, 80 characters.

@@ -1,43 +1,23 @@
-// A bot that plays random answers for a long time: whatever it types, the game only ever ends
-// through its own two endings, with status 0, and never stops with a console error.
+// The random player plays many programs: whatever it types, the game only ever ends through its
+// own two endings, never stops with a console error, keeps its stack flat, and every scene is
+// reached on some road.
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "support/screen_assertions.h"
+#include "frontends/headless/random_player.h"
 
 namespace jorkki {
 namespace {
 
-TEST(RandomWalk, ManyRandomGamesEndOnlyThroughTheirOwnEndings) {
-  std::mt19937 choose(1997);
-  std::uniform_int_distribution<int> pick(0, 10);
-  int endings = 0;
-  for (int game = 0; game < 200; ++game) {
-    GameRun run;
-    for (int i = 0; i < 400; ++i) {
-      const int p = pick(choose);
-      if (p < 7) {
-        run.display.answer(std::string(1, static_cast<char>('1' + p)));
-      } else if (p == 7) {
-        run.display.enter();
-      } else if (p == 8) {
-        run.display.answer("x,y");
-      } else {
-        run.display.modifier();
-      }
-    }
-    for (int i = 0; i < 30; ++i) run.random.push(std::uniform_real_distribution<>(0, 1)(choose));
-    run.playFromStart();
-    if (run.exitStatus) {
-      ++endings;
-      EXPECT_EQ(*run.exitStatus, 0) << run.describe();
-      const Scene last = run.current();
-      EXPECT_TRUE(last == Scene::Farewell || last == Scene::Ending) << run.describe();
-    }
-    EXPECT_FALSE(testing::shows(run, "Illegal function call")) << run.describe();
-  }
-  EXPECT_GT(endings, 0);
+TEST(RandomWalk, ManyRandomGamesEndOnlyThroughTheirOwnEndingsAndReachEveryScene) {
+  RandomPlayer player(1997);
+  const RandomPlayReport report = player.play(300'000);
+  for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+  EXPECT_GT(report.endings, 0);
+  std::string missing;
+  for (Scene s : report.unreached()) missing += " " + std::string(sceneName(s));
+  EXPECT_TRUE(missing.empty()) << "never reached:" << missing;
+  // The scenes do not nest: every wait happens at the same few depths of the stack.
+  EXPECT_LT(report.stackSpan, 16u * 1024u);
 }
 
 }  // namespace
