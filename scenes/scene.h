@@ -34,6 +34,9 @@ namespace jorkki {
   X(SecondFlight)                                                                              \
   /* the way home: Russia */                                                                   \
   X(FlightToRussia) X(Russia)                                                                  \
+  X(FlightToRussiaMenu) X(RussiaArrival) X(RussiaMenu) X(Moscow) X(SkodaTour) X(StPetersburg)  \
+  X(StPetersburgSignMan) X(Chernobyl) X(ChernobylQuestion) X(Superpowers) X(MopedToMoscow)     \
+  X(MopedToStPetersburg) X(WalletFound) X(WalletMoney)                                         \
   /* the way home: space and Finland */                                                        \
   X(SpaceTrip) X(Ending)
 // clang-format on
