@@ -32,6 +32,8 @@ namespace jorkki {
   X(Switzerland)                                                                               \
   /* the way home: the second flight and China */                                              \
   X(SecondFlight)                                                                              \
+  X(ColaChoice) X(ChinaLanding) X(ChinaMenu) X(TaoStory) X(TaoBackyard) X(Provisions)          \
+  X(GunShop)                                                                                   \
   /* the way home: Russia */                                                                   \
   X(FlightToRussia) X(Russia)                                                                  \
   X(FlightToRussiaMenu) X(RussiaArrival) X(RussiaMenu) X(Moscow) X(SkodaTour) X(StPetersburg)  \
