@@ -26,6 +26,8 @@ namespace jorkki {
   X(Courthouse)                                                                                \
   /* the flight to Switzerland */                                                              \
   X(FlightToSwitzerland) X(Hijack)                                                             \
+  X(UnarmedHijack) X(CoffeeOffer) X(CoffeeList) X(WaiterOrder) X(GunSeller)                    \
+  X(GunSellerAfterCompany) X(IdleWait) X(GunOffer) X(QuietFlight) X(PlaneCrash)                \
   /* the USA */                                                                                \
   X(Usa)                                                                                       \
   /* Switzerland */                                                                            \
