@@ -28,8 +28,10 @@ namespace jorkki {
   X(FlightToSwitzerland) X(Hijack)                                                             \
   /* the USA */                                                                                \
   X(Usa)                                                                                       \
+  X(StatueStare) X(UsaShop) X(ShopAdvert)                                                      \
   /* Switzerland */                                                                            \
   X(Switzerland)                                                                               \
+  X(GermanQuestion) X(EnglishQuestion) X(FinnishTalk) X(EnglishTalk) X(ChinaTicket)            \
   /* the way home: the second flight and China */                                              \
   X(SecondFlight)                                                                              \
   /* the way home: Russia */                                                                   \
