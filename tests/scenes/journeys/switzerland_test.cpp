@@ -14,7 +14,6 @@ namespace {
 
 using testing::attrAt;
 using testing::expectLeadsTo;
-using testing::showsAt;
 
 // The head's rows 10 to 21 from column 1, and their colours from column 50: R hair, F face,
 // E eye, K black (nose and mouth), W tooth, T tongue, '.' the screen's blank.
@@ -32,11 +31,22 @@ constexpr std::array<std::string_view, 12> kFaceText = {
     "                                                  ███▄█▄▄█▄▄▄▄█▄████",
     "                                                  ██████████████████",
 };
+// clang-format off
 constexpr std::array<std::string_view, 12> kFaceColours = {
-    "........RRRR........", "......RRRRRRRR......", "....RRRRRRRRRRRR....", "..RRRRRRRRRRRRRRRR..",
-    ".RRRRRRRRRRRRRRRRRR.", ".FFFFFFFFFFFFFFFFFF.", "FFFFFEFFFFFFFEFFFFFF", ".FFFFFFFKKFFFFFFFFF.",
-    ".FFFFFFFFFFFFFFFFFF.", ".FFKWKWKKWKWKWKFFFF.", ".FFKWKTWTWTTWKWFFFF.", ".FFFFFFFFFFFFFFFFFF.",
+    "........RRRR........",
+    "......RRRRRRRR......",
+    "....RRRRRRRRRRRR....",
+    "..RRRRRRRRRRRRRRRR..",
+    ".RRRRRRRRRRRRRRRRRR.",
+    ".FFFFFFFFFFFFFFFFFF.",
+    "FFFFFEFFFFFFFEFFFFFF",
+    ".FFFFFFFKKFFFFFFFFF.",
+    ".FFFFFFFFFFFFFFFFFF.",
+    ".FFKWKWKKWKWKWKFFFF.",
+    ".FFKWKTWTWTTWKWFFFF.",
+    ".FFFFFFFFFFFFFFFFFF.",
 };
+// clang-format on
 
 /// Cells of a UTF-8 text: one a character.
 std::size_t cellsOf(std::string_view utf8) {
