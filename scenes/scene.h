@@ -30,8 +30,10 @@ namespace jorkki {
   X(GunSellerAfterCompany) X(IdleWait) X(GunOffer) X(QuietFlight) X(PlaneCrash)                \
   /* the USA */                                                                                \
   X(Usa)                                                                                       \
+  X(StatueStare) X(UsaShop) X(ShopAdvert)                                                      \
   /* Switzerland */                                                                            \
   X(Switzerland)                                                                               \
+  X(GermanQuestion) X(EnglishQuestion) X(FinnishTalk) X(EnglishTalk) X(ChinaTicket)            \
   /* the way home: the second flight and China */                                              \
   X(SecondFlight)                                                                              \
   X(ColaChoice) X(ChinaLanding) X(ChinaMenu) X(TaoStory) X(TaoBackyard) X(Provisions)          \

@@ -1,9 +1,135 @@
-// Switzerland: the talkative man and the ticket to China.
+// Switzerland: the talkative man stops Jorkki in the street, asks which language he speaks and
+// in either language ends up handing over a plane ticket to China.
 #include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
+#include "scenes/talkative_face.h"
 
 namespace jorkki {
+namespace {
 
-void addSwitzerlandScenes(SceneTable&) {}
+/// Both yes-or-no questions take a word all in capitals or all in small letters, nothing else.
+bool isEither(const std::string& answer, std::string_view upper, std::string_view lower) {
+  return answer == upper || answer == lower;
+}
+
+Scene switzerland(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  c.printLine("SVEITSISSÄ OLLAAN.");
+  waitKey(c);
+  c.clearScreen();
+  // Three blanks before the last word, so that the wrap at column 80 starts row 2 with it.
+  c.printLine(
+      "KULKIESSASI SVEITSIN KATUJA LUOKSESI TULEE MIES, JOKA SELITTÄÄ SULLE SITÄ SUN   TÄTÄ");
+  c.printLine("KUUNNELLAANPA:");
+  drawTalkativeFace(c, kTalkativeManFace);
+  waitKey(c);
+  return Scene::GermanQuestion;
+}
+
+Scene germanQuestion(Game& game) {
+  Console& c = game.console;
+  c.setColor(4, 1);
+  c.clearScreen();
+  drawTalkativeFace(c, kTalkativeManFace);
+  c.setColor(15, 1);
+  c.printLine("äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)");
+  const std::string answer = c.inputLine("sinä -");
+  if (isEither(answer, "JA", "ja")) {
+    c.printLine("äijä -SCHADE. ICH SPRECHE NICHT DEUTCH");
+    return Scene::EnglishQuestion;
+  }
+  if (isEither(answer, "NEIN", "nein")) return Scene::EnglishQuestion;
+  return Scene::GermanQuestion;
+}
+
+// Nothing is cleared: a wrong answer gets the question again below it, and once the lines reach
+// the bottom the text area scrolls, the face with it.
+Scene englishQuestion(Game& game) {
+  Console& c = game.console;
+  c.printLine("äijä -DO YA SPEAK ENGLISH THEN?  (YES/NO)");
+  const std::string answer = c.inputLine("sinä -");
+  if (isEither(answer, "YES", "yes")) return Scene::EnglishTalk;
+  if (isEither(answer, "NO", "no")) return Scene::FinnishTalk;
+  return Scene::EnglishQuestion;
+}
+
+/// The chat from row 1 with the face below it, then a key.
+Scene chat(Console& c, std::initializer_list<std::string_view> lines) {
+  c.clearScreen();
+  printLines(c, lines);
+  drawTalkativeFace(c, kTalkativeManFace);
+  waitKey(c);
+  return Scene::ChinaTicket;
+}
+
+Scene finnishTalk(Game& game) {
+  return chat(game.console, {
+                                "äijä -NOHAN SINÄ SITÄ SUOMEA MONGERRAT.",
+                                "sinä -JOO.",
+                                "äijä -HYVÄ, KOSKA MÄ TARVIIN JONKUN, JOLLE JAUHAA SOOPAA.",
+                                "sinä -NO MÄHÄN OON JUST SELLANEN.",
+                                "äijä -MIE KUULIN RAATIOSTA, JOTTA KIINAN PRESIDENTTI ON KUOLLU.",
+                                "sinä -AHAA.",
+                                "äijä -TÄSSÄ SULLE LENTOLIPPU KIINAAN.",
+                                "sinä -KIITTI.",
+                            });
+}
+
+Scene englishTalk(Game& game) {
+  return chat(game.console,
+              {
+                  "the guy -THATS GOOD COZ I NEED SOMEBODY TO TALK RUBBISH TO.",
+                  "you -I AM THE ONE.",
+                  "the guy -I HEARD FROM THE RADIO THAT THE PRESIDENT OF CHINA IS DEAD.",
+                  "you -UH-HUH.",
+                  "the guy -THERE YA GO, A TICKET TO CHINA.",
+                  "you -THANX.",
+              });
+}
+
+/// The plane ticket in rows 17 to 22, columns 50 to 73, green with its texts in colour.
+void drawTicket(Console& c) {
+  c.setColor(2);
+  for (int row = 17; row <= 22; ++row) printAt(c, row, 50, repeated("█", 24));
+  c.setColor(0, 2);
+  printAt(c, 18, 50, "    STAND BY & FLY!");
+  c.setColor(4);
+  printAt(c, 19, 50, "flyingticket2china");
+  c.setColor(5);
+  printAt(c, 20, 50, "umaychancetheticket");
+  c.setColor(14);
+  printAt(c, 21, 50, "wewishuamerryflight!");
+}
+
+Scene chinaTicket(Game& game) {
+  Console& c = game.console;
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawTicket(c);
+  c.setColor(15, 1);
+  c.locate(1, 1);
+  const std::string answer =
+      ask(c,
+          {"1 = MENET KIINAAN", "2 = VAIHDAT LENTOLIPUN RAHAKSI, JA MENETKIN VENÄJÄLLE",
+           "3 = ---------∩∩ ∩∩-------------, JA MENETKIN USA:AN"},
+          "TELL ME WHAT YOU WANT ME TO DO.  ");
+  if (answer == "1") return Scene::SecondFlight;
+  if (answer == "2") return Scene::FlightToRussia;
+  if (answer == "3") return Scene::Usa;
+  return Scene::ChinaTicket;
+}
+
+}  // namespace
+
+void addSwitzerlandScenes(SceneTable& table) {
+  table.add(Scene::Switzerland, switzerland);
+  table.add(Scene::GermanQuestion, germanQuestion);
+  table.add(Scene::EnglishQuestion, englishQuestion);
+  table.add(Scene::FinnishTalk, finnishTalk);
+  table.add(Scene::EnglishTalk, englishTalk);
+  table.add(Scene::ChinaTicket, chinaTicket);
+}
 
 }  // namespace jorkki

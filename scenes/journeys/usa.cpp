@@ -1,9 +1,57 @@
-// The USA: the statue, the shop and the advert.
+// The USA: the statue, the shop and the advert. No screen here sets its colours: every way in
+// hands over white on blue.
 #include "scenes/scene_kit.h"
 #include "scenes/scene_table.h"
 
 namespace jorkki {
+namespace {
 
-void addUsaScenes(SceneTable&) {}
+Scene usa(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer =
+      ask(c,
+          {"USASSA OLLAAN.", "MINNE MENET?", "1 = VAPAUDENPATSASTA TUIJOTTAMAAN", "2 = KAUPPAAN",
+           "3 = LOPETAN PELIN"},
+          "MIKÄS? ");
+  if (answer == "1") return Scene::StatueStare;
+  if (answer == "2") return Scene::UsaShop;
+  if (answer == "3") return Scene::GameOver;
+  return Scene::Usa;
+}
+
+Scene statueStare(Game& game) {
+  showMessage(game.console, {"TUIJOTAT PATSASTA"});
+  return Scene::Usa;
+}
+
+Scene usaShop(Game& game) {
+  Console& c = game.console;
+  c.clearScreen();
+  const std::string answer = ask(c,
+                                 {"MATKALLA KAUPPAAN LÖYDÄT KADULTA LENTOLIPUN KIINAAN.",
+                                  "1 = KIINAAN", "2 = KOKEILE!", "3 = PELIN LOPETUS"},
+                                 "MIKÄ?  ");
+  if (answer == "1") return Scene::SecondFlight;
+  if (answer == "2") return Scene::ShopAdvert;
+  if (answer == "3") return Scene::GameOver;
+  return Scene::UsaShop;
+}
+
+// The shop's "try it!" only gets him an advert; the ticket stays where it was.
+Scene shopAdvert(Game& game) {
+  showMessage(game.console, {"OSTA RAPUSI RAPU-RAIMOLTA, NIIN SAAT SAKSETKIN KAUPAN PÄÄLLE!!!",
+                             "RAPU-RAIMO INC., PUHELIN 1-555-0142"});
+  return Scene::UsaShop;
+}
+
+}  // namespace
+
+void addUsaScenes(SceneTable& table) {
+  table.add(Scene::Usa, usa);
+  table.add(Scene::StatueStare, statueStare);
+  table.add(Scene::UsaShop, usaShop);
+  table.add(Scene::ShopAdvert, shopAdvert);
+}
 
 }  // namespace jorkki
