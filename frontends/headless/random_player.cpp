@@ -116,7 +116,7 @@ void RandomPlayer::noteTransition(const GameRun& run) {
   // The first scene entered after the answer; none means the scene asked again by itself.
   const Scene next =
       run.visited.size() > pendingAt_ + 1 ? run.visited[pendingAt_ + 1] : run.visited.back();
-  leadsTo_[*pending_] = next;
+  leadsTo_[pending_->first][pending_->second] = next;
   pending_.reset();
 }
 
@@ -148,25 +148,45 @@ void RandomPlayer::typeAnswer(GameRun& run) {
   for (auto word : kWords) candidates.emplace_back(word);
   candidates.emplace_back("");
   const Scene scene = run.current();
+  offered_[scene] = candidates;
   std::string chosen;
   if (percent(random_) < 15) {
     chosen = candidates[random_() % candidates.size()];
   } else {
-    // The least seen scene wins; an answer never given here counts as leading nowhere yet.
-    std::shuffle(candidates.begin(), candidates.end(), random_);
-    long best = -1;
-    for (const std::string& answer : candidates) {
-      const auto known = leadsTo_.find({scene, answer});
-      const long seen = known == leadsTo_.end() ? 0 : visits_[known->second] + 1;
-      if (best < 0 || seen < best) {
-        best = seen;
-        chosen = answer;
-      }
-    }
+    chosen = wayToTheFrontier(scene);
   }
   pending_ = std::pair{scene, chosen};
   pendingAt_ = run.visited.size() - 1;
   run.display.answer(chosen);
+}
+
+std::string RandomPlayer::wayToTheFrontier(Scene from) {
+  // Breadth first over the roads learnt so far, to the nearest scene with an answer never given
+  // there; where every answer is known, to the least visited scene. The first answer of that
+  // road is the one to give now.
+  std::map<Scene, std::string> firstAnswer{{from, ""}};
+  std::vector<Scene> queue{from};
+  std::optional<Scene> leastVisited;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const Scene at = queue[i];
+    const auto& known = leadsTo_[at];
+    std::vector<std::string> untried;
+    for (const std::string& answer : offered_[at]) {
+      if (!known.contains(answer)) untried.push_back(answer);
+    }
+    if (!untried.empty()) {
+      return at == from ? untried[random_() % untried.size()] : firstAnswer[at];
+    }
+    if (at != from && (!leastVisited || visits_[at] < visits_[*leastVisited])) leastVisited = at;
+    for (const auto& [answer, next] : known) {
+      if (firstAnswer.contains(next)) continue;
+      firstAnswer[next] = at == from ? answer : firstAnswer[at];
+      queue.push_back(next);
+    }
+  }
+  if (leastVisited) return firstAnswer[*leastVisited];
+  const auto& candidates = offered_[from];
+  return candidates[random_() % candidates.size()];
 }
 
 void RandomPlayer::endWait(GameRun& run, bool deadline) {

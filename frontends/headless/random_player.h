@@ -47,14 +47,17 @@ class RandomPlayer {
   void act(GameRun& run, bool deadline);
   void typeAnswer(GameRun& run);
   void endWait(GameRun& run, bool deadline);
+  std::string wayToTheFrontier(Scene from);
   std::string junk();
   void countVisits(const GameRun& run);
   void noteTransition(const GameRun& run);
 
   std::mt19937 random_;
   std::map<Scene, long> visits_;
-  // What each answer led to, last time it was given at that scene.
-  std::map<std::pair<Scene, std::string>, Scene> leadsTo_;
+  // What each answer led to, last time it was given at that scene, and the answers each scene
+  // offered last time.
+  std::map<Scene, std::map<std::string, Scene>> leadsTo_;
+  std::map<Scene, std::vector<std::string>> offered_;
   // The answer given last and where the trail of scenes stood then.
   std::optional<std::pair<Scene, std::string>> pending_;
   std::size_t pendingAt_ = 0;
