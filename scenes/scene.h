@@ -34,8 +34,11 @@ namespace jorkki {
   X(SecondFlight)                                                                              \
   /* the way home: Russia */                                                                   \
   X(FlightToRussia) X(Russia)                                                                  \
+  X(RussiaArrival)                                                                             \
   /* the way home: space and Finland */                                                        \
-  X(SpaceTrip) X(Ending)
+  X(SpaceTrip) X(Ending)                                                                       \
+  X(SpaceCruise) X(UfoAlert) X(ShipDestinations) X(Japan) X(HelsinkiAirport) X(ShopChoice)     \
+  X(HomeQuiz) X(HottolaVisit) X(Loneliness) X(AuthorsHome)
 // clang-format on
 
 enum class Scene {
