@@ -44,7 +44,9 @@ namespace jorkki {
   X(StPetersburgSignMan) X(Chernobyl) X(ChernobylQuestion) X(Superpowers) X(MopedToMoscow)     \
   X(MopedToStPetersburg) X(WalletFound) X(WalletMoney)                                         \
   /* the way home: space and Finland */                                                        \
-  X(SpaceTrip) X(Ending)
+  X(SpaceTrip) X(Ending)                                                                       \
+  X(SpaceCruise) X(UfoAlert) X(ShipDestinations) X(Japan) X(HelsinkiAirport) X(ShopChoice)     \
+  X(HomeQuiz) X(HottolaVisit) X(Loneliness) X(AuthorsHome)
 // clang-format on
 
 enum class Scene {

@@ -35,6 +35,7 @@ SceneTable buildTable() {
   addChinaScenes(table);
   addRussiaScenes(table);
   addSpaceScenes(table);
+  addFinlandScenes(table);
   return table;
 }
 

@@ -35,6 +35,7 @@ void addSwitzerlandScenes(SceneTable& table);
 void addChinaScenes(SceneTable& table);
 void addRussiaScenes(SceneTable& table);
 void addSpaceScenes(SceneTable& table);
+void addFinlandScenes(SceneTable& table);
 
 /// Every scene built so far.
 const SceneTable& allScenes();
