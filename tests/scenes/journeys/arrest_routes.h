@@ -19,10 +19,12 @@ inline HeadlessDisplay& mainMenuToCell(HeadlessDisplay& d) {
   return sirenPasses(toiletToAirport(d).answer("1").answer("4").answer("1").modifier());
 }
 
-/// From the cell question through the night to the steps of the court house: the "NO ÄLÄ..."
-/// second runs out, then a key at each of the three screens of the night, then the siren.
+/// From the cell question, soon after the arrival, through the night to the steps of the court
+/// house: the "NO ÄLÄ..." second runs out, then a key at each of the three screens of the night,
+/// then the siren. The keys take no time here, so the arrival's last tone still sounds when the
+/// second car comes, and its first tone waits for that one too.
 inline HeadlessDisplay& cellToCourthouse(HeadlessDisplay& d) {
-  return sirenPasses(d.answer("2").letTimePass().modifier().modifier().modifier());
+  return sirenPasses(d.answer("2").letTimePass().modifier().modifier().modifier().letTimePass());
 }
 
 /// From the steps of the court house with John Slimey to the menu after the acquittal.
