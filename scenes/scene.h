@@ -22,8 +22,10 @@ namespace jorkki {
   X(Airport) X(MoneyMenu) X(OwnSuggestion) X(BankChoice) X(WalkToSwitzerland)                  \
   /* arrest: the prison cell */                                                                \
   X(PrisonCell) X(EscapePlan)                                                                  \
+  X(CellQuestion) X(NightInCell) X(EscapeTunnel) X(EscapeGuard)                                \
   /* arrest: the courthouse */                                                                 \
   X(Courthouse)                                                                                \
+  X(NoLawyer) X(LawyerChoice) X(TrialLost) X(TrialWon) X(AfterTrialMenu)                       \
   /* the flight to Switzerland */                                                              \
   X(FlightToSwitzerland) X(Hijack)                                                             \
   X(UnarmedHijack) X(CoffeeOffer) X(CoffeeList) X(WaiterOrder) X(GunSeller)                    \

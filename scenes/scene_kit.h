@@ -41,8 +41,24 @@ inline std::string repeated(std::string_view piece, int times) {
   return out;
 }
 
+/// Rows `firstRow` to `lastRow` solid from column `col`, `width` cells wide, each printed with
+/// `printLine` (so a row 24 among them scrolls the text area).
+inline void solidRows(Console& c, int firstRow, int lastRow, int col, int width) {
+  for (int row = firstRow; row <= lastRow; ++row) printAt(c, row, col, repeated("█", width));
+}
+
 /// A row of texts, each starting at its column (counted in PC characters), blanks between.
 std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces);
+
+/// The screen most pictures stand on: white on blue, cleared, the picture drawn, then white on
+/// blue again with the cursor at row 1 for the text.
+inline void pictureScreen(Console& c, void (*drawPicture)(Console&)) {
+  c.setColor(15, 1);
+  c.clearScreen();
+  drawPicture(c);
+  c.setColor(15, 1);
+  c.locate(1, 1);
+}
 
 inline void waitKey(Console& c) { c.waitKeyOrSeconds(0); }
 

@@ -29,7 +29,7 @@ TEST(Money, FromTheMainMenuTheVillageBankPaysTheFlightTheBigBankTheCell) {
     testing::beachToToilet(run.display);
     testing::toiletToAirport(run.display).answer("1").answer("4").answer(bank).modifier();
     run.playFromStart();
-    EXPECT_EQ(run.current(), next) << run.describe();
+    EXPECT_TRUE(run.entered(next)) << run.describe();
     EXPECT_FALSE(run.entered(Scene::GameOver));
   }
 }
