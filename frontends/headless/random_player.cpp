@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "frontends/headless/game_run.h"
@@ -14,16 +15,22 @@ constexpr std::array<std::string_view, 8> kWords = {"JA",  "ja",  "NEIN", "nein"
                                                     "YES", "yes", "NO",   "no"};
 
 // The numbers of the choices on the screen: digits followed by " = ", wherever they stand (the
-// title screen's menu sits inside its frame).
+// title screen's menu sits inside its frame). Digits, blanks and "=" are the same in CP437, so the
+// cells are read as they are.
 std::vector<std::string> offeredChoices(const GameRun& run) {
+  const TextScreen& screen = run.screen();
+  const auto isDigit = [](std::uint8_t ch) { return ch >= '0' && ch <= '9'; };
   std::vector<std::string> choices;
-  for (int r = 1; r <= run.screen().rows(); ++r) {
-    const std::string row = run.row(r);
-    for (std::size_t eq = row.find(" ="); eq != std::string::npos; eq = row.find(" =", eq + 1)) {
-      std::size_t first = eq;
-      while (first > 0 && eq - first < 3 && row[first - 1] >= '0' && row[first - 1] <= '9') --first;
-      if (first < eq && (first == 0 || row[first - 1] == ' ' || row[first - 1] < 0)) {
-        choices.push_back(row.substr(first, eq - first));
+  for (int r = 1; r <= screen.rows(); ++r) {
+    const auto at = [&](int col) { return screen.at(r, col).ch; };
+    for (int col = 2; col < TextScreen::kColumns; ++col) {
+      if (at(col) != ' ' || at(col + 1) != '=' || !isDigit(at(col - 1))) continue;
+      int first = col - 1;
+      while (first > 1 && col - first < 3 && isDigit(at(first - 1))) --first;
+      if (first == 1 || !isDigit(at(first - 1))) {
+        std::string number;
+        for (int c = first; c < col; ++c) number += static_cast<char>(at(c));
+        choices.push_back(number);
       }
     }
   }
@@ -55,19 +62,39 @@ RandomPlayReport RandomPlayer::play(long waits) {
 }
 
 void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
+  // Half the programs start afresh, the others replay the road to a place first.
+  Road start;
+  if (!roads_.empty() && random_() % 2 == 0) {
+    Road& road = chooseRoad();
+    start = road;
+  } else {
+    for (int i = 0; i < 64; ++i)
+      start.randoms.push_back(std::uniform_real_distribution<>(0, 1)(random_));
+  }
+
   GameRun run;
-  for (int i = 0; i < 64; ++i) run.random.push(std::uniform_real_distribution<>(0, 1)(random_));
-  const long limit = std::min(waitsLeft, kWaitsPerProgram);
-  long waits = 0;
+  for (double r : start.randoms) run.random.push(r);
+  std::vector<Action> done;
+  std::size_t seen = 0;  // how much of the trail of scenes has been looked at
+  const long limit = std::min(waitsLeft, static_cast<long>(start.actions.size()) + kWaitsAtRandom);
   run.display.respondWith([&](HeadlessDisplay& display, std::optional<Micros> deadline) {
-    if (++waits > limit) {
+    noteStack();
+    for (; seen < run.visited.size(); ++seen) {
+      const Place place = placeOf(run);
+      auto road = roads_.try_emplace(place, Road{start.randoms, done, 0}).first;
+      // A replay passing through is no visit: the places on the way would never be chosen.
+      if (done.size() >= start.actions.size()) ++road->second.visits;
+    }
+    if (static_cast<long>(done.size()) >= limit) {
       display.stop();
       return;
     }
-    act(run, deadline.has_value());
+    const Action action = done.size() < start.actions.size()
+                              ? start.actions[done.size()]
+                              : randomAction(run, deadline.has_value());
+    perform(run, action);
+    done.push_back(action);
   });
-  pending_.reset();
-  counted_ = 0;
   ++report.programs;
   try {
     run.playFromStart();
@@ -75,11 +102,93 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
     report.faults.push_back(std::string("script mismatch: ") + mismatch.what() + "\n" +
                             run.describe());
   }
-  report.waits += std::min(waits, limit);
-  countVisits(run);
+  report.waits += static_cast<long>(done.size());
   for (Scene s : run.visited) report.reached.insert(s);
+  if (run.exitStatus) ++report.endings;
+  check(run, report);
+}
+
+RandomPlayer::Road& RandomPlayer::chooseRoad() {
+  // The place visited least often, among a few drawn at random: the far ends of the roads.
+  auto pick = [this] {
+    auto it = roads_.begin();
+    std::advance(it, static_cast<long>(random_() % roads_.size()));
+    return it;
+  };
+  auto best = pick();
+  for (int i = 0; i < 8; ++i) {
+    auto other = pick();
+    if (other->second.visits < best->second.visits) best = other;
+  }
+  return best->second;
+}
+
+RandomPlayer::Place RandomPlayer::placeOf(const GameRun& run) {
+  // Only what opens or closes scenes of its own: a death, and the coffee with the game's maker.
+  const GameState& state = run.game.state;
+  const unsigned memory =
+      (state.gameOverAnswer == "1" ? 1u : 0u) | (state.coffeeExtraAnswer == "11" ? 2u : 0u);
+  return Place{run.current(), memory};
+}
+
+RandomPlayer::Action RandomPlayer::randomAction(const GameRun& run, bool deadline) {
+  std::uniform_int_distribution<int> percent(0, 99);
+  const int p = percent(random_);
+  if (run.screen().cursorVisible) {
+    if (p < 4) {
+      // Editing keys in the middle of a line, then whatever Enter makes of it.
+      static constexpr std::array<KeyCode, 12> kEditing = {
+          KeyCode::Escape,   KeyCode::Backspace, KeyCode::Delete, KeyCode::Left,
+          KeyCode::Right,    KeyCode::Home,      KeyCode::End,    KeyCode::Insert,
+          KeyCode::CtrlLeft, KeyCode::CtrlRight, KeyCode::Tab,    KeyCode::Other};
+      Action action{Action::Kind::Keys, {}, {Key::character('1'), Key::character('2')}};
+      for (int i = 0; i < 3; ++i)
+        action.keys.push_back(Key::of(kEditing[random_() % kEditing.size()]));
+      action.keys.push_back(Key::of(KeyCode::Enter));
+      return action;
+    }
+    if (p < 10) {
+      static const std::array<std::string, 10> kJunk = {
+          "",   ",", "\"", "\"1,2\"", "1,", " , ", std::string(255, 'Z'), "99999999999999",
+          "-1", "ÄÖ"};
+      return Action{Action::Kind::Answer, kJunk[random_() % kJunk.size()], {}};
+    }
+    return Action{Action::Kind::Answer, randomAnswer(run), {}};
+  }
+  if (deadline && p < 40) return Action{Action::Kind::TimePasses, {}, {}};
+  if (p < 85) return Action{Action::Kind::Keys, {}, {Key::of(KeyCode::ModifierOnly)}};
+  if (p < 93) return Action{Action::Kind::Keys, {}, {Key::of(KeyCode::Enter)}};  // typed ahead
+  return Action{
+      Action::Kind::Keys, {}, {Key::character(static_cast<std::uint8_t>('0' + random_() % 10))}};
+}
+
+std::string RandomPlayer::randomAnswer(const GameRun& run) {
+  // Mostly the choices on the screen; some doors are not labelled, so the first digits too, and
+  // now and then a word.
+  std::vector<std::string> choices = offeredChoices(run);
+  const int p = static_cast<int>(random_() % 100);
+  const bool word = choices.empty() ? p < 50 : p < 10;
+  if (word) return std::string(kWords[random_() % kWords.size()]);
+  if (choices.empty() || p < 30) return std::string(1, static_cast<char>('1' + random_() % 9));
+  return choices[random_() % choices.size()];
+}
+
+void RandomPlayer::perform(GameRun& run, const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::Answer:
+      run.display.answer(action.text);
+      break;
+    case Action::Kind::Keys:
+      for (Key key : action.keys) run.display.press(key);
+      break;
+    case Action::Kind::TimePasses:
+      run.display.letTimePass();
+      break;
+  }
+}
+
+void RandomPlayer::check(const GameRun& run, RandomPlayReport& report) const {
   if (run.exitStatus) {
-    ++report.endings;
     const Scene last = run.current();
     if (*run.exitStatus != 0 || (last != Scene::Farewell && last != Scene::Ending)) {
       report.faults.push_back("the program ended with status " + std::to_string(*run.exitStatus) +
@@ -87,126 +196,17 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
     }
   }
   for (std::string_view stop : {"Illegal function call", "Out of memory"}) {
-    if (showsAnywhere(run, stop))
+    if (showsAnywhere(run, stop)) {
       report.faults.push_back(std::string(stop) + "\n" + run.describe());
+    }
   }
 }
 
-void RandomPlayer::act(GameRun& run, bool deadline) {
+void RandomPlayer::noteStack() {
   const int depthMarker = 0;
   const auto here = reinterpret_cast<std::uintptr_t>(&depthMarker);
   stackLow_ = std::min(stackLow_, here);
   stackHigh_ = std::max(stackHigh_, here);
-
-  countVisits(run);
-  noteTransition(run);
-  if (run.screen().cursorVisible) {
-    typeAnswer(run);
-  } else {
-    endWait(run, deadline);
-  }
-}
-
-void RandomPlayer::countVisits(const GameRun& run) {
-  for (; counted_ < run.visited.size(); ++counted_) ++visits_[run.visited[counted_]];
-}
-
-void RandomPlayer::noteTransition(const GameRun& run) {
-  if (!pending_) return;
-  // The first scene entered after the answer; none means the scene asked again by itself.
-  const Scene next =
-      run.visited.size() > pendingAt_ + 1 ? run.visited[pendingAt_ + 1] : run.visited.back();
-  leadsTo_[pending_->first][pending_->second] = next;
-  pending_.reset();
-}
-
-void RandomPlayer::typeAnswer(GameRun& run) {
-  std::uniform_int_distribution<int> percent(0, 99);
-  if (percent(random_) < 8) {
-    if (percent(random_) < 25) {
-      // Editing keys in the middle of a line, then whatever Enter makes of it.
-      static constexpr std::array<KeyCode, 12> kEditing = {
-          KeyCode::Escape,   KeyCode::Backspace, KeyCode::Delete, KeyCode::Left,
-          KeyCode::Right,    KeyCode::Home,      KeyCode::End,    KeyCode::Insert,
-          KeyCode::CtrlLeft, KeyCode::CtrlRight, KeyCode::Tab,    KeyCode::Other};
-      run.display.type("12");
-      for (int i = 0; i < 3; ++i) run.display.press(kEditing[random_() % kEditing.size()]);
-      run.display.enter();
-    } else {
-      run.display.answer(junk());
-    }
-    return;
-  }
-  // Some doors are not labelled: the first digits are always worth a try.
-  std::vector<std::string> candidates = offeredChoices(run);
-  for (char digit = '1'; digit <= '9'; ++digit) {
-    const std::string d(1, digit);
-    if (std::find(candidates.begin(), candidates.end(), d) == candidates.end()) {
-      candidates.push_back(d);
-    }
-  }
-  for (auto word : kWords) candidates.emplace_back(word);
-  candidates.emplace_back("");
-  const Scene scene = run.current();
-  offered_[scene] = candidates;
-  std::string chosen;
-  if (percent(random_) < 15) {
-    chosen = candidates[random_() % candidates.size()];
-  } else {
-    chosen = wayToTheFrontier(scene);
-  }
-  pending_ = std::pair{scene, chosen};
-  pendingAt_ = run.visited.size() - 1;
-  run.display.answer(chosen);
-}
-
-std::string RandomPlayer::wayToTheFrontier(Scene from) {
-  // Breadth first over the roads learnt so far, to the nearest scene with an answer never given
-  // there; where every answer is known, to the least visited scene. The first answer of that
-  // road is the one to give now.
-  std::map<Scene, std::string> firstAnswer{{from, ""}};
-  std::vector<Scene> queue{from};
-  std::optional<Scene> leastVisited;
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    const Scene at = queue[i];
-    const auto& known = leadsTo_[at];
-    std::vector<std::string> untried;
-    for (const std::string& answer : offered_[at]) {
-      if (!known.contains(answer)) untried.push_back(answer);
-    }
-    if (!untried.empty()) {
-      return at == from ? untried[random_() % untried.size()] : firstAnswer[at];
-    }
-    if (at != from && (!leastVisited || visits_[at] < visits_[*leastVisited])) leastVisited = at;
-    for (const auto& [answer, next] : known) {
-      if (firstAnswer.contains(next)) continue;
-      firstAnswer[next] = at == from ? answer : firstAnswer[at];
-      queue.push_back(next);
-    }
-  }
-  if (leastVisited) return firstAnswer[*leastVisited];
-  const auto& candidates = offered_[from];
-  return candidates[random_() % candidates.size()];
-}
-
-void RandomPlayer::endWait(GameRun& run, bool deadline) {
-  std::uniform_int_distribution<int> percent(0, 99);
-  const int p = percent(random_);
-  if (deadline && p < 40) {
-    run.display.letTimePass();
-  } else if (p < 85) {
-    run.display.modifier();
-  } else if (p < 93) {
-    run.display.enter();  // queued: the next question gets an empty line first
-  } else {
-    run.display.press(Key::character(static_cast<std::uint8_t>('0' + random_() % 10)));
-  }
-}
-
-std::string RandomPlayer::junk() {
-  static const std::array<std::string, 10> kJunk = {
-      "", ",", "\"", "\"1,2\"", "1,", " , ", std::string(255, 'Z'), "99999999999999", "-1", "ÄÖ"};
-  return kJunk[random_() % kJunk.size()];
 }
 
 }  // namespace jorkki

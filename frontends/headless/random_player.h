@@ -1,20 +1,23 @@
 // A player that never tires: it plays whole programs headless, one after another, answering
-// each question from the choices its screen offers, from a few words the questions ask for, or
-// with junk (empty lines, commas, quotes, 255 characters, editing keys), and ends waits with
-// random keys or by letting time pass. It steers towards the scenes it has seen least, so that
-// in time it walks every road of the game, and it keeps note of everything that must not
-// happen: a console error, an end other than the two endings, a stack that grows.
+// each question from the choices its screen offers, from the few words the questions ask for,
+// or with junk (empty lines, commas, quotes, 255 characters, editing keys), and ends waits with
+// random keys or by letting time pass. It keeps note of everything that must not happen: a
+// console error, an end other than the two endings, a stack that grows.
+//
+// To get far from the start it remembers, for every place it has reached, the keys that took it
+// there first; a new program often replays the keys of a place seldom visited, then plays
+// at random from there. The game is deterministic given its keys and random numbers, so the
+// replay arrives where it arrived before.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "console/keys.h"
 #include "scenes/scene.h"
 
 namespace jorkki {
@@ -39,29 +42,39 @@ class RandomPlayer {
   /// Plays programs until `waits` waits have been answered in all.
   RandomPlayReport play(long waits);
 
-  /// A program that has not ended after this many waits is cut off and a new one started.
-  static constexpr long kWaitsPerProgram = 4000;
+  /// After its replay, a program is cut off when it has not ended after this many waits.
+  static constexpr long kWaitsAtRandom = 300;
 
  private:
+  /// One thing done at a wait: a typed line with Enter, a key, or letting time pass.
+  struct Action {
+    enum class Kind { Answer, Keys, TimePasses } kind = Kind::Answer;
+    std::string text;       // the line, for Answer
+    std::vector<Key> keys;  // for Keys (typed into the line, or ending a wait)
+  };
+  /// A scene, with the remembered answers that decide which scenes come later, as bits.
+  struct Place {
+    Scene scene;
+    unsigned memory;
+    friend auto operator<=>(const Place&, const Place&) = default;
+  };
+  struct Road {
+    std::vector<double> randoms;  // the program's random numbers
+    std::vector<Action> actions;  // from the start of the program to the place
+    long visits = 0;              // how often a program came to the place playing at random
+  };
+
   void playOneProgram(RandomPlayReport& report, long waitsLeft);
-  void act(GameRun& run, bool deadline);
-  void typeAnswer(GameRun& run);
-  void endWait(GameRun& run, bool deadline);
-  std::string wayToTheFrontier(Scene from);
-  std::string junk();
-  void countVisits(const GameRun& run);
-  void noteTransition(const GameRun& run);
+  Road& chooseRoad();
+  Action randomAction(const GameRun& run, bool deadline);
+  std::string randomAnswer(const GameRun& run);
+  static void perform(GameRun& run, const Action& action);
+  static Place placeOf(const GameRun& run);
+  void check(const GameRun& run, RandomPlayReport& report) const;
+  void noteStack();
 
   std::mt19937 random_;
-  std::map<Scene, long> visits_;
-  // What each answer led to, last time it was given at that scene, and the answers each scene
-  // offered last time.
-  std::map<Scene, std::map<std::string, Scene>> leadsTo_;
-  std::map<Scene, std::vector<std::string>> offered_;
-  // The answer given last and where the trail of scenes stood then.
-  std::optional<std::pair<Scene, std::string>> pending_;
-  std::size_t pendingAt_ = 0;
-  std::size_t counted_ = 0;  // how much of this program's trail is in `visits_`
+  std::map<Place, Road> roads_;  // the first road found to each place
   std::uintptr_t stackLow_ = UINTPTR_MAX, stackHigh_ = 0;
 };
 

@@ -37,12 +37,12 @@ Scene flightToRussiaMenu(Game& game) {
   }
   if (answer == "2") {
     sitDown(c);
-    return Scene::RussiaArrival;
+    return Scene::Russia;
   }
   if (answer == "3") {
     showMessage(c, {"KATSOT ALAS, JA NÄET MEREN", "ISTUT ALAS"});
     sitDown(c);
-    return Scene::RussiaArrival;
+    return Scene::Russia;
   }
   return Scene::FlightToRussiaMenu;
 }

@@ -10,7 +10,7 @@ namespace {
 
 TEST(RandomWalk, ManyRandomGamesEndOnlyThroughTheirOwnEndingsAndReachEveryScene) {
   RandomPlayer player(1997);
-  const RandomPlayReport report = player.play(300'000);
+  const RandomPlayReport report = player.play(600'000);
   for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
   EXPECT_GT(report.endings, 0);
   std::string missing;

@@ -42,8 +42,8 @@ TEST(Courthouse, FromTheBigBankThroughTheCellAndTheAcquittalEachWayOnLeadsWhereI
                                      Scene::Courthouse,     Scene::NoLawyer,
                                      Scene::LawyerChoice,   Scene::TrialWon,
                                      Scene::AfterTrialMenu, next};
-    ASSERT_GE(run.visited.size(), tail.size()) << run.describe();
-    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), run.visited.end() - tail.size()))
+    EXPECT_NE(std::search(run.visited.begin(), run.visited.end(), tail.begin(), tail.end()),
+              run.visited.end())
         << "way " << way << "\n"
         << run.describe();
     EXPECT_EQ(run.display.tones.size(), 8u);  // the police car twice

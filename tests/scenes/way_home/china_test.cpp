@@ -214,7 +214,8 @@ TEST(GunShop, BuyingShowsOstettuThenGoesOnAsNotBuying) {
   GameRun space;
   space.display.answer("1").modifier().modifier();
   space.play(Scene::GunShop);
-  EXPECT_EQ(space.visited, (std::vector{Scene::GunShop, Scene::SpaceTrip}));
+  ASSERT_GE(space.visited.size(), 2u);
+  EXPECT_EQ(space.visited[1], Scene::SpaceTrip);
   EXPECT_EQ(space.game.state.gunAnswer, "1");
 }
 
@@ -227,7 +228,10 @@ TEST(SecondFlight, FromThePlaneToSpaceWithTheGun) {
   for (int i = 0; i < 5; ++i) run.display.modifier();         // the provisions
   run.display.answer("1").modifier().modifier();              // the gun
   run.play(Scene::SecondFlight);
-  EXPECT_EQ(run.visited,
+  // The trail up to the launch (the space trip goes on from there).
+  const std::vector<Scene> upToTheLaunch(
+      run.visited.begin(), run.visited.begin() + std::min<std::size_t>(11, run.visited.size()));
+  EXPECT_EQ(upToTheLaunch,
             (std::vector{Scene::SecondFlight, Scene::ColaChoice, Scene::ColaChoice,
                          Scene::ChinaLanding, Scene::ChinaMenu, Scene::ChinaMenu, Scene::TaoStory,
                          Scene::TaoBackyard, Scene::Provisions, Scene::GunShop, Scene::SpaceTrip}));

@@ -56,8 +56,8 @@ void expectScreens(Scene scene, const Screens& s) {
 TEST(FlightToRussia, JumpingKillsSittingOrLookingLandsInRussia) {
   expectLeadsTo(Scene::FlightToRussia, {{"", Scene::FlightToRussiaMenu}});
   expectOutcomes(Scene::FlightToRussiaMenu, {{"1", 1, Scene::GameOver},
-                                             {"2", 3, Scene::RussiaArrival},
-                                             {"3", 4, Scene::RussiaArrival},
+                                             {"2", 3, Scene::Russia},
+                                             {"3", 4, Scene::Russia},
                                              {"", 0, Scene::FlightToRussiaMenu},
                                              {"4", 0, Scene::FlightToRussiaMenu},
                                              {"JUU", 0, Scene::FlightToRussiaMenu}});
@@ -305,9 +305,9 @@ TEST(Russia, FromThePlaneToChinaThroughTheWallet) {
   d.answer("1").answer("2");
   run.play(Scene::FlightToRussia);
   using S = Scene;
-  EXPECT_EQ(run.visited, (std::vector{S::FlightToRussia, S::FlightToRussiaMenu, S::RussiaArrival,
-                                      S::RussiaMenu, S::Moscow, S::SkodaTour, S::WalletFound,
-                                      S::WalletMoney, S::SecondFlight}));
+  EXPECT_EQ(run.visited, (std::vector{S::FlightToRussia, S::FlightToRussiaMenu, S::Russia,
+                                      S::RussiaArrival, S::RussiaMenu, S::Moscow, S::SkodaTour,
+                                      S::WalletFound, S::WalletMoney, S::SecondFlight}));
 }
 
 }  // namespace
