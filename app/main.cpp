@@ -1,25 +1,29 @@
-// The game: the terminal front end over the core.
+// The game: the terminal front end over the core, or the plain one, line by line.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <iostream>
 
+#include "app/frontend_choice.h"
+#include "app/options.h"
 #include "app/paths.h"
 #include "console/console.h"
 #include "console/external.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
+#include "frontends/plain/plain_display.h"
 #include "frontends/terminal/terminal_display.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 
-int main() {
-  using namespace jorkki;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "jorkki: needs a terminal to play in (standard input and output)\n");
-    return 2;
-  }
+namespace {
+
+using namespace jorkki;
+
+int playInTerminal() {
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
     Speaker speaker;
@@ -30,7 +34,7 @@ int main() {
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
-    ShellCommandRunner runner(programDirectory(), animationDirectory());
+    ShellCommandRunner runner(playerDirectory(), animationDirectory());
     Console console(display, random, runner);
     Game game{console, {}};
     const int status = playGame(game);
@@ -42,4 +46,58 @@ int main() {
     std::fprintf(stderr, "jorkki: %s\n", error.what());
     return 1;
   }
+}
+
+int playLineByLine() {
+  // Without a terminal that echoes them, the answers are printed behind their prompts.
+  PlainDisplay display(std::cin, std::cout,
+                       PlainOptions{.realTime = true, .echoAnswers = !isatty(STDIN_FILENO)});
+  AnnouncingCommandRunner runner(display);
+  ClockSeededRandom random;
+  Console console(display, random, runner);
+  Game game{console, {}};
+  const int status = playGame(game);
+  display.finish();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine commandLine = parseCommandLine(argc, argv);
+  switch (commandLine.action) {
+    case CommandLine::Action::Help:
+      std::fputs(helpText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(versionText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Error:
+      std::fputs(usageError(commandLine).c_str(), stderr);
+      return 2;
+    case CommandLine::Action::Play:
+      break;
+  }
+  const Surroundings around{
+      .inputIsTerminal = isatty(STDIN_FILENO) != 0,
+      .outputIsTerminal = isatty(STDOUT_FILENO) != 0,
+      .terminalPlacesCursor = terminalPlacesCursor(std::getenv("TERM"), STDOUT_FILENO)};
+  switch (chooseFrontEnd(commandLine.plain, around)) {
+    case FrontEnd::NoTerminal:
+      std::fprintf(stderr,
+                   "jorkki: needs a terminal to play in (standard input and output); "
+                   "'jorkki --plain' plays line by line\n");
+      return 2;
+    case FrontEnd::Plain:
+      if (!commandLine.plain) {
+        std::fprintf(stderr,
+                     "jorkki: this terminal cannot place the cursor (TERM=%s); "
+                     "playing line by line\n",
+                     std::getenv("TERM") ? std::getenv("TERM") : "");
+      }
+      return playLineByLine();
+    case FrontEnd::Terminal:
+      break;
+  }
+  return playInTerminal();
 }

@@ -5,11 +5,28 @@
 
 namespace jorkki {
 
+namespace {
+
+// Where `cmake --install` puts the player and the animations, seen from the game's bin/.
+constexpr const char* kInstalledPlayerDir = JORKKI_PLAYER_FROM_BIN;
+constexpr const char* kInstalledDataDir = JORKKI_DATA_FROM_BIN;
+
+}  // namespace
+
 std::string programDirectory() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return ".";
   return exe.parent_path().string();
+}
+
+std::string playerDirectory() {
+  std::error_code error;
+  const std::filesystem::path bin = programDirectory();
+  if (std::filesystem::exists(bin / "PLAY", error)) return bin.string();
+  const std::filesystem::path installed = (bin / kInstalledPlayerDir).lexically_normal();
+  if (std::filesystem::exists(installed / "PLAY", error)) return installed.string();
+  return bin.string();
 }
 
 std::string animationDirectory() {
@@ -21,7 +38,7 @@ std::string animationDirectory() {
     return dir;
   }
   const std::filesystem::path bin = programDirectory();
-  for (const auto& candidate : {bin / "data", bin / ".." / "share" / "jorkki"}) {
+  for (const auto& candidate : {bin / "data", bin / kInstalledDataDir}) {
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
   return bin.string();

@@ -1,4 +1,5 @@
-// Where the game finds its own programs (PLAY) and the animations.
+// Where the game finds its own programs (PLAY) and the animations, relative to itself, so that
+// the build tree and an installed tree under any prefix work alike.
 #pragma once
 
 #include <string>
@@ -7,6 +8,10 @@ namespace jorkki {
 
 /// The directory of the running executable.
 std::string programDirectory();
+
+/// The directory PLAY is started from: beside the executable (the build tree), else the
+/// game's own program directory of the installed tree (libexec/jorkki beside bin/).
+std::string playerDirectory();
 
 /// The directory the animations are played from: JORKKI_DATA_DIR when it names a directory,
 /// else the data directory of the build tree (bin/data) or of the installed tree

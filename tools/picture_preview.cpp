@@ -1,14 +1,18 @@
 // Shows the game's line pictures outside the game, for a person checking how they look:
 //   picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]
 //   picture_preview police|rocket png FILE
+//   picture_preview title png FILE
 // The picture is drawn headless (its tones are skipped) and written to standard output in the
-// chosen form, or to FILE as a PNG.
+// chosen form, or to FILE as a PNG. "title" is the game's title screen, the text screen drawn
+// with the VGA's 8 x 16 glyphs.
 #include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "console/palette.h"
+#include "console/pc_font.h"
+#include "frontends/headless/game_run.h"
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/png_image.h"
 #include "frontends/pictures/braille_picture.h"
@@ -21,7 +25,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
-               "       picture_preview police|rocket png FILE\n");
+               "       picture_preview police|rocket png FILE\n"
+               "       picture_preview title png FILE\n");
   return 2;
 }
 
@@ -36,12 +41,45 @@ std::string braille(const jorkki::Screen& screen) {
          "\x1b[26;1H";
 }
 
+// The text screen as the VGA shows it: 640 x 400 pixels, each cell's glyph in its colours.
+jorkki::Framebuffer textScreenPixels(const jorkki::TextScreen& text) {
+  constexpr int kCellHeight = 16;
+  jorkki::Framebuffer pixels(jorkki::TextScreen::kColumns * 8, text.rows() * kCellHeight);
+  for (int row = 1; row <= text.rows(); ++row) {
+    for (int col = 1; col <= jorkki::TextScreen::kColumns; ++col) {
+      const jorkki::Cell cell = text.at(row, col);
+      const auto glyph = jorkki::glyphRows(kCellHeight, cell.ch);
+      for (int y = 0; y < kCellHeight; ++y) {
+        for (int x = 0; x < 8; ++x) {
+          const bool ink = (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
+          pixels.set((col - 1) * 8 + x, (row - 1) * kCellHeight + y,
+                     static_cast<std::uint8_t>(ink ? jorkki::foregroundOf(cell.attr)
+                                                   : jorkki::backgroundOf(cell.attr)));
+        }
+      }
+    }
+  }
+  return pixels;
+}
+
+int titleScreen(int argc, char** argv) {
+  if (argc != 4 || std::string_view(argv[2]) != "png") return usage();
+  jorkki::GameRun run;  // no keys: it stops at the main menu's question
+  run.playFromStart();
+  if (!jorkki::writePng(textScreenPixels(run.screen()), argv[3])) {
+    std::fprintf(stderr, "picture_preview: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return usage();
   const std::string_view picture = argv[1];
   const std::string_view form = argv[2];
+  if (picture == "title") return titleScreen(argc, argv);
   if (picture != "police" && picture != "rocket") return usage();
 
   jorkki::HeadlessDisplay display;

@@ -1,0 +1,21 @@
+// The command line: the game takes no arguments to play; a few options for the rest.
+#pragma once
+
+#include <string>
+
+namespace jorkki {
+
+struct CommandLine {
+  enum class Action { Play, Help, Version, Error } action = Action::Play;
+  bool plain = false;  // line by line on standard input and output
+  std::string error;   // for Action::Error: what was wrong, for the message
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+std::string helpText();
+std::string versionText();
+/// The short message for a command line that is wrong (exit status 2).
+std::string usageError(const CommandLine& commandLine);
+
+}  // namespace jorkki

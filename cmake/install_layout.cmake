@@ -1,0 +1,6 @@
+# Where `cmake --install` puts each part of the game. The game finds PLAY and the animations
+# relative to its own directory, so an installed tree works under any prefix and can be moved.
+include(GNUInstallDirs)
+set(JORKKI_PLAYER_INSTALL_DIR ${CMAKE_INSTALL_LIBEXECDIR}/jorkki)
+set(JORKKI_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/jorkki)
+set(JORKKI_DOC_INSTALL_DIR ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,50 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace jorkki {
+namespace {
+
+CommandLine parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "jorkki");
+  return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ActionsAndTheirOptions) {
+  using Action = CommandLine::Action;
+  const struct {
+    std::vector<const char*> args;
+    Action action;
+    bool plain;
+  } cases[] = {
+      {{}, Action::Play, false},
+      {{"--plain"}, Action::Play, true},
+      {{"--help"}, Action::Help, false},
+      {{"-h"}, Action::Help, false},
+      {{"--version"}, Action::Version, false},
+      {{"--plain", "--help"}, Action::Help, true},
+      {{"--colour"}, Action::Error, false},
+      {{"-x"}, Action::Error, false},
+      {{"anima1.anm"}, Action::Error, false},
+      {{"--plain", "--nope"}, Action::Error, true},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parse(c.args);
+    EXPECT_EQ(line.action, c.action) << (c.args.empty() ? "(none)" : c.args.back());
+    EXPECT_EQ(line.plain, c.plain) << (c.args.empty() ? "(none)" : c.args.back());
+  }
+}
+
+TEST(CommandLineTest, AWrongLineIsNamedAndPointsToTheHelp) {
+  EXPECT_EQ(usageError(parse({"--colour"})),
+            "jorkki: unknown option '--colour'\nTry 'jorkki --help' for more information.\n");
+  EXPECT_EQ(usageError(parse({"x"})),
+            "jorkki: unexpected argument 'x'\nTry 'jorkki --help' for more information.\n");
+  EXPECT_TRUE(versionText().starts_with("jorkki " JORKKI_TEST_VERSION "\n"));
+  EXPECT_TRUE(helpText().starts_with("Usage: jorkki [--plain]\n"));
+}
+
+}  // namespace
+}  // namespace jorkki

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The game as `cmake --install` lays it out, moved away from where it was installed, played
+# from there: the game finds PLAY and the animations relative to itself.
+#   installed_tree.sh BUILD_DIR ROAD_SCRIPT
+set -euo pipefail
+build=$1
+road=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+cmake --install "$build" --prefix "$work/installed" >/dev/null
+mv "$work/installed" "$work/moved"
+tree=$work/moved
+for file in bin/jorkki libexec/jorkki/PLAY share/jorkki/anima1.anm share/jorkki/anima2.anm \
+  share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt share/man/man6/jorkki.6.gz \
+  share/applications/jorkki.desktop share/icons/hicolor/scalable/apps/jorkki.svg \
+  share/icons/hicolor/48x48/apps/jorkki.png; do
+  [ -f "$tree/$file" ] || fail "not installed: $file"
+done
+
+"$tree/bin/jorkki" --version | grep -q '^jorkki [0-9]' || fail "--version"
+"$tree/bin/jorkki" --help | grep -q '^Usage: jorkki' || fail "--help"
+status=0
+"$tree/bin/jorkki" --no-such-option 2>"$work/error" </dev/null || status=$?
+[ "$status" = 2 ] || fail "an unknown option ends with $status"
+grep -q "unknown option '--no-such-option'" "$work/error" || fail "the unknown option's message"
+
+# The installed player on its own, in the installed animations' directory.
+(cd "$tree/share/jorkki" && "$tree/libexec/jorkki/PLAY" --check ANIMA3.ANM) | grep -q plays ||
+  fail "PLAY --check"
+
+# Line by line from a script: the road ends in the farewell with status 0.
+status=0
+"$tree/bin/jorkki" --plain <"$road" >"$work/transcript" || status=$?
+[ "$status" = 0 ] || fail "the scripted road ends with $status"
+grep -q '^GAME OVER !$' "$work/transcript" || fail "no game over in the transcript"
+grep -q '^?2$' "$work/transcript" || fail "no answer to the game-over question"
+echo "installed tree: ok"
