@@ -2,26 +2,12 @@
 
 #include <array>
 
-#include "scenes/scene_kit.h"
 
 namespace jorkki {
 namespace {
 
-// The journey beyond what is built so far: one plainly marked screen, then the title screen.
-Scene comesLater(Game& game) {
-  Console& c = game.console;
-  c.setColor(15, 1);
-  c.clearScreen();
-  printLines(c, {"TÄMÄ OSA MATKAA ON VIELÄ TEKEILLÄ.", "",
-                 "(This part of the journey comes in a later version of the game.)"});
-  waitKey(c);
-  c.setColor(7, 0);
-  return Scene::MainMenu;
-}
-
 SceneTable buildTable() {
   SceneTable table;
-  for (int i = 0; i < kSceneCount; ++i) table.add(static_cast<Scene>(i), comesLater);
   addShellScenes(table);
   addBeachScenes(table);
   addHotelScenes(table);

@@ -1,5 +1,4 @@
-// Which code runs each scene. Each story area adds its own scenes; a scene that no area has
-// added yet shows the "comes later" screen.
+// Which code runs each scene. Each story area adds its own scenes.
 #pragma once
 
 #include <array>
