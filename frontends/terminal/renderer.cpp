@@ -94,7 +94,10 @@ class Emitter {
       if (state_.col <= kColumns) {
         consider(vertical(state_.row, row) + horizontal(row, state_.col, col));
       }
-      consider("\r" + vertical(state_.row, row) + horizontal(row, 1, col));
+      std::string fromLineStart = "\r";
+      fromLineStart += vertical(state_.row, row);
+      fromLineStart += horizontal(row, 1, col);
+      consider(std::move(fromLineStart));
     }
     out_ += best;
     state_.row = row;
