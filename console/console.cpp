@@ -147,6 +147,14 @@ CursorPos endOf(CursorPos start, std::size_t length) {
   return last;
 }
 
+/// Where the cursor stands while a line is typed. At the end of the line it is the pending
+/// column 81 when the last character went into column 80: the wrap waits for the next character,
+/// so the cursor never jumps ahead to the next row (nor below the text area from row 24).
+CursorPos editingCursor(CursorPos start, const LineEditor& editor) {
+  if (editor.position() == editor.line().size()) return endOf(start, editor.position());
+  return cellAt(start, editor.position());
+}
+
 }  // namespace
 
 std::string Console::readEditedLine() {
@@ -163,14 +171,12 @@ std::string Console::readEditedLine() {
     for (std::size_t i = line.size(); i < shown; ++i) putChar(' ');
     start.row -= scrolls_ - scrollsBefore;
     shown = line.size();
-    text.cursor = cellAt(start, editor.position());
-    text.cursor.row = std::min(text.cursor.row, text.rows());
+    text.cursor = editingCursor(start, editor);
     text.insertMode = editor.insertMode();
   };
 
   text.cursorVisible = true;
-  text.cursor = cellAt(start, 0);
-  text.cursor.row = std::min(text.cursor.row, text.rows());
+  text.cursor = editingCursor(start, editor);
   for (;;) {
     const auto outcome = editor.apply(nextKey());
     if (outcome == LineEditor::Outcome::Beep) display_.beep();

@@ -27,6 +27,11 @@ class ShellCommandRunner final : public CommandRunner {
   std::string workingDirectory_;
 };
 
+/// When the game ends on a signal while an outside program runs: passes `signal` on to that
+/// program's process group and waits for it (a second at most, then it is killed), so nothing
+/// of the game outlives it. Async-signal-safe; nothing happens when no program runs.
+void endOutsideProgram(int signal);
+
 /// Remembers the command lines and runs nothing: the headless record of outside programs.
 class RecordingCommandRunner final : public CommandRunner {
  public:

@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "player/visible_bytes.h"
 
 namespace jorkki::anim {
 namespace {
 
 constexpr std::string_view kMagic = "jorkki-animation";
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+  std::string out = "\"";
+  out += visibleBytes(s);
+  out += '"';
+  return out;
+}
 
 /// One line split into words; a double-quoted text is one word (kept with its quotes).
 std::vector<std::string_view> splitWords(std::string_view line, int lineNo) {
@@ -313,7 +319,8 @@ void Parser::put(const std::vector<std::string_view>& words) {
     step.sprite = static_cast<int>(anim_.sprites.size());
     spriteLine_[step.sprite] = line_;
     anim_.sprites.push_back(std::move(sprite));
-    textActor = "\"" + std::to_string(line_);  // no name written in a file can look like this
+    textActor = "\"";  // no name written in a file can look like this
+    textActor += std::to_string(line_);
     actorName = textActor;
   } else {
     step.sprite = spriteIndex(words[1]);
@@ -396,7 +403,7 @@ void Parser::command(std::vector<std::string_view> words) {
       fail("an animation starts with the line \"" + std::string(kMagic) + " 1\"");
     }
     if (words[1] != "1")
-      fail("version " + std::string(words[1]) + " is not known; this player reads version 1");
+      fail("version " + visibleBytes(words[1]) + " is not known; this player reads version 1");
     sawHeader_ = true;
     return;
   }

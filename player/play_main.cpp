@@ -14,6 +14,7 @@
 #include "player/file_lookup.h"
 #include "player/parser.h"
 #include "player/playback.h"
+#include "player/visible_bytes.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ using namespace jorkki::anim;
 constexpr int kFileProblem = 1;
 constexpr int kUsage = 2;
 
-void say(const std::string& line) { std::fprintf(stderr, "PLAY: %s\n", line.c_str()); }
+void say(const std::string& line) {
+  const std::string message = "PLAY: " + line + "\n";
+  std::fwrite(message.data(), 1, message.size(), stderr);
+}
 
 int usage() {
   std::fprintf(stderr,
@@ -33,22 +37,23 @@ int usage() {
 
 /// The animation, or nothing after saying on stderr why there is none.
 std::optional<Animation> load(std::string_view name) {
+  const std::string shownName = visibleBytes(name);
   const auto file = findIgnoringCase(std::filesystem::current_path(), name);
   if (!file) {
-    say("there is no animation " + std::string(name) + " here");
+    say("there is no animation " + shownName + " here");
     return std::nullopt;
   }
   std::string text;
   try {
     text = readBounded(*file, Limits::kMaxFileBytes);
   } catch (const std::runtime_error& error) {
-    say("cannot read " + std::string(name) + ": " + error.what());
+    say("cannot read " + shownName + ": " + error.what());
     return std::nullopt;
   }
   try {
     return parseAnimation(text);
   } catch (const FormatError& error) {
-    say(std::string(name) + ":" + std::to_string(error.line()) + ": " + error.what());
+    say(shownName + ":" + std::to_string(error.line()) + ": " + error.what());
     return std::nullopt;
   }
 }
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
   const auto animation = load(name);
   if (!animation) return kFileProblem;
   if (check) {
-    std::printf("%s: plays %.1f s\n", std::string(name).c_str(),
+    std::printf("%s: plays %.1f s\n", visibleBytes(name).c_str(),
                 static_cast<double>(animation->totalMs) / 1000.0);
     return 0;
   }

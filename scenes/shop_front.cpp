@@ -5,16 +5,25 @@
 #include "scenes/scene_kit.h"
 
 namespace jorkki {
+namespace {
+
+// Blanks first, so the row starts at column 50 and shows the background before the blocks.
+std::string blocksAfterBlanks(int blanks, int blocks) {
+  std::string row(static_cast<std::size_t>(blanks), ' ');
+  row += repeated("█", blocks);
+  return row;
+}
+
+}  // namespace
 
 void drawShopFront(Console& c, const ShopSign& sign) {
-  // Each row is printed from column 50, so its leading blanks show the background.
   c.setColor(7);
-  printAt(c, 15, 50, "       " + repeated("█", 9));
+  printAt(c, 15, 50, blocksAfterBlanks(7, 9));
   c.setColor(16, 7);
   printAt(c, 15, sign.signColumn, sign.signText);
   c.setColor(4, 1);
-  printAt(c, 16, 50, "  " + repeated("█", 20));
-  printAt(c, 17, 50, " " + repeated("█", 22));
+  printAt(c, 16, 50, blocksAfterBlanks(2, 20));
+  printAt(c, 17, 50, blocksAfterBlanks(1, 22));
   c.setColor(6);
   for (int row = 18; row <= 23; ++row) printAt(c, row, 50, repeated("█", 24));
   c.setColor(sign.doorColor);

@@ -35,8 +35,12 @@ int GameRun::timesEntered(Scene scene) const {
 
 std::string GameRun::describe() const {
   std::string out = "scenes:";
-  for (Scene s : visited) out += " " + std::string(sceneName(s));
-  out += "\nscreen:\n" + dumpText(screen());
+  for (Scene s : visited) {
+    out += ' ';
+    out += sceneName(s);
+  }
+  out += "\nscreen:\n";
+  out += dumpText(screen());
   return out;
 }
 

@@ -17,22 +17,11 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-}  // namespace
-
-std::vector<std::uint8_t> encodePng(const Framebuffer& pixels) {
-  std::vector<std::uint8_t> out;
-  if (pixels.empty()) return out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return out;
-  png_infop info = png_create_info_struct(png);
-  // Two pixels a byte, the left one in the high nibble.
-  const auto width = static_cast<std::size_t>(pixels.width());
-  std::vector<png_byte> row((width + 1) / 2);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    out.clear();
-    return out;
-  }
+/// Writes the image through `png`; false when libpng gave up. The frame that calls setjmp holds
+/// nothing that changes after it, so libpng's longjmp leaves no variable in doubt.
+bool writeImage(png_structp png, png_infop info, const Framebuffer& pixels,
+                std::vector<png_byte>& row, std::vector<std::uint8_t>& out) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, appendBytes, flushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()),
                static_cast<png_uint_32>(pixels.height()), 4, PNG_COLOR_TYPE_PALETTE,
@@ -52,6 +41,20 @@ std::vector<std::uint8_t> encodePng(const Framebuffer& pixels) {
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(const Framebuffer& pixels) {
+  std::vector<std::uint8_t> out;
+  if (pixels.empty()) return out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return out;
+  png_infop info = png_create_info_struct(png);
+  // Two pixels a byte, the left one in the high nibble.
+  std::vector<png_byte> row((static_cast<std::size_t>(pixels.width()) + 1) / 2);
+  if (info == nullptr || !writeImage(png, info, pixels, row, out)) out.clear();
   png_destroy_write_struct(&png, &info);
   return out;
 }

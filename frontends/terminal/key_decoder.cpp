@@ -186,18 +186,11 @@ std::size_t KeyDecoder::decodeOne(std::string_view in, std::vector<InputEvent>& 
       case '^':
       case 'X':
         return decodeString(in, out);
-      case kEsc:  // Esc, then whatever the second Esc starts
+      default:
+        // Esc and the next key in one read: typed fast or pasted, or Alt with a key, which the
+        // PC never had. Either way it is Esc (the line erased), then that key.
         out.push_back(InputEvent::of(key(KeyCode::Escape)));
         return 1;
-      default: {  // Alt with a key: nothing the PC's line editor knows
-        std::size_t used = 1;
-        std::vector<InputEvent> ignored;
-        const std::size_t rest = decodeOne(in.substr(1), ignored);
-        if (rest == 0) return 0;
-        used += rest;
-        out.push_back(InputEvent::of(key(KeyCode::Other)));
-        return used;
-      }
     }
   }
   switch (byte) {

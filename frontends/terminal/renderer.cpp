@@ -94,7 +94,10 @@ class Emitter {
       if (state_.col <= kColumns) {
         consider(vertical(state_.row, row) + horizontal(row, state_.col, col));
       }
-      consider("\r" + vertical(state_.row, row) + horizontal(row, 1, col));
+      std::string fromLineStart = "\r";
+      fromLineStart += vertical(state_.row, row);
+      fromLineStart += horizontal(row, 1, col);
+      consider(std::move(fromLineStart));
     }
     out_ += best;
     state_.row = row;
@@ -342,6 +345,36 @@ std::string TerminalRenderer::render(const Screen& screen, bool blinkOn) {
   return (repaint ? std::string("\x1b[?25l") : std::string()) + painter_->paint(screen, repaint);
 }
 
+std::string TerminalRenderer::blinkingCellsForTheTerminal(const TextScreen& screen,
+                                                          int rows) const {
+  // While the program runs it blinks the cells itself; once it has gone nothing would, so
+  // the cells left behind get the terminal's own blink. A picture of a graphics mode has none.
+  if (lastMode_ != 0 && painter_ != nullptr) return "";
+  std::string out;
+  int nextRow = 0, nextCol = 0;  // where the last cell written leaves the cursor
+  std::uint8_t lastAttr = 0;
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell c = screen.at(row, col);
+      if (!blinks(c.attr) || isBlankGlyph(c.ch)) continue;
+      const bool goesOn = row == nextRow && col == nextCol;
+      if (!goesOn) out += cursorTo(row, col);
+      if (!goesOn || c.attr != lastAttr) {
+        out += "\x1b[0;5;" + foreground_[foregroundOf(c.attr)] + ";" +
+               background_[backgroundOf(c.attr)] + "m";
+      }
+      out += glyphs_.bytes(c.ch);
+      lastAttr = c.attr;
+      nextRow = row;
+      nextCol = col + 1;
+      // The leave sequence must stay small enough for a signal to write it whole; a screen
+      // full of blinking text goes without the terminal's blink.
+      if (out.size() > kMostBlinkingBytes) return "";
+    }
+  }
+  return out;
+}
+
 std::string TerminalRenderer::leaveSequence(const TextScreen& screen) const {
   const int rows = std::min(options_.rows, screen.rows());
   int lastWritten = 0;
@@ -353,7 +386,8 @@ std::string TerminalRenderer::leaveSequence(const TextScreen& screen) const {
       }
     }
   }
-  std::string out = "\x1b[0m";
+  std::string out = blinkingCellsForTheTerminal(screen, rows);
+  out += "\x1b[0m";
   if (state_.cursorShape != 0) out += "\x1b[0 q";
   // Below the last written row; from the last row a line feed makes room (it scrolls).
   out += lastWritten < rows ? cursorTo(lastWritten + 1, 1) : cursorTo(rows, 1) + "\r\n";

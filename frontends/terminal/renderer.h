@@ -44,8 +44,9 @@ class TerminalRenderer {
   /// for the next half of the blink).
   bool showsBlinkingCells() const { return blinkingVisible_; }
 
-  /// Bytes that hand the terminal back to a shell with `screen` left standing: colours and
-  /// cursor shape reset, the cursor shown below the last row with text on it.
+  /// Bytes that hand the terminal back to a shell with `screen` left standing: what blinks
+  /// written with the terminal's blink (SGR 5), colours and cursor shape reset, the cursor
+  /// shown below the last row with text on it.
   std::string leaveSequence(const TextScreen& screen) const;
 
   /// A cell as the terminal shows it. Blanks show only their background (fg kAnyColor).
@@ -70,6 +71,8 @@ class TerminalRenderer {
 
  private:
   std::vector<Shown> wanted(const TextScreen& screen, bool blinkOn);
+  std::string blinkingCellsForTheTerminal(const TextScreen& screen, int rows) const;
+  static constexpr std::size_t kMostBlinkingBytes = 2048;
 
   RenderOptions options_;
   GlyphTable glyphs_;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "console/external.h"
+
 namespace jorkki {
 namespace {
 
@@ -80,6 +82,9 @@ struct SignalHandlers {
       errno = savedErrno;
       return;
     }
+    // An outside program still drawing would outlive the game and draw over the shell.
+    const bool ending = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
+    if (s && s->childRunning_) endOutsideProgram(ending ? sig : SIGTERM);
     if (s) s->leaveFromSignal();
     dieBy(sig);
     errno = savedErrno;
@@ -182,7 +187,9 @@ void TtySession::setChildRunning(bool running) {
   signal(SIGPIPE, running ? SIG_DFL : SIG_IGN);
 }
 
-void TtySession::stopLikeCtrlZ() { raise(SIGTSTP); }
+// The whole job stops, as the terminal driver would stop it: a shell that waits for the game
+// (or the game that waits for its player) must see the stop, or nothing could bring it back.
+void TtySession::stopLikeCtrlZ() { kill(0, SIGTSTP); }
 
 void TtySession::notify(char what) {
   // Async-signal-safe; a full pipe already holds a wake-up.

@@ -42,8 +42,9 @@ class TtySession {
   /// SIGPIPE goes back to its default so the child does not inherit it ignored.
   void setChildRunning(bool running);
 
-  /// Stops the program as Ctrl+Z does in a shell: the terminal handed back, then a stop; on
-  /// `fg` raw mode again. The display learns of it through takeSignals().continued.
+  /// Stops the program's whole job (its process group) as Ctrl+Z does in a shell: the
+  /// terminal handed back, then a stop; on `fg` raw mode again. The display learns of it through
+  /// takeSignals().continued.
   void stopLikeCtrlZ();
 
   /// Readable when a signal wants the display's attention.

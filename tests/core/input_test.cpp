@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "console/answer_parser.h"
 #include "console/line_editor.h"
 #include "tests/core/console_fixture.h"
@@ -186,6 +188,47 @@ TEST_F(InputTest, CursorIsShownOnlyWhileTyping) {
   display.enter();
   console.inputLine("?");
   EXPECT_FALSE(text().cursorVisible);
+}
+
+TEST(LineEditorCursor, StandsAtThePendingColumn81UntilTheNextCharacter) {
+  struct Case {
+    const char* what;
+    int row, col;  // where the prompt "?" is printed
+    std::function<void(HeadlessDisplay&)> keys;
+    CursorPos shown;
+  };
+  const Case cases[] = {
+      {"the 80th column typed", 1, 1, [](auto& d) { d.type(std::string(79, 'a')); }, {1, 81}},
+      {"on row 24, never row 25", 24, 1, [](auto& d) { d.type(std::string(79, 'a')); }, {24, 81}},
+      {"one more wraps", 1, 1, [](auto& d) { d.type(std::string(80, 'a')); }, {2, 2}},
+      {"one more on row 24 scrolls", 24, 1, [](auto& d) { d.type(std::string(80, 'a')); }, {24, 2}},
+      {"a prompt ending in column 80", 5, 80, [](auto&) {}, {5, 81}},
+      {"back onto the last character",
+       1,
+       1,
+       [](auto& d) { d.type(std::string(79, 'a')).press(KeyCode::Left); },
+       {1, 80}},
+      {"Right at the end appends a blank",
+       1,
+       1,
+       [](auto& d) { d.type(std::string(78, 'a')).press(KeyCode::Right); },
+       {1, 81}},
+      {"on a character in column 1 of the next row",
+       1,
+       1,
+       [](auto& d) { d.type(std::string(81, 'a')).press(KeyCode::Left).press(KeyCode::Left); },
+       {2, 1}},
+  };
+  for (const Case& c : cases) {
+    HeadlessDisplay display;
+    ScriptedRandom random;
+    RecordingCommandRunner runner;
+    Console console{display, random, runner};
+    console.locate(c.row, c.col);
+    c.keys(display);
+    EXPECT_THROW(console.inputLine("?"), ScriptFinished) << c.what;
+    EXPECT_EQ(display.lastScreen().text.cursor, c.shown) << c.what;
+  }
 }
 
 TEST_F(InputTest, CtrlCPrintsBreakBehindTheLineAndEnds) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "tests/core/console_fixture.h"
+#include "tests/support/scratch_directory.h"
 
 namespace jorkki {
 namespace {
@@ -108,10 +109,11 @@ TEST_F(WaitTest, AShellThatCannotStartStopsTheProgram) {
 }
 
 TEST(ShellCommandRunner, RunsThroughTheShellWithItsOwnDirectoryFirstOnPath) {
-  const std::string dir = ::testing::TempDir();
+  const testing::ScratchDirectory scratch;
+  const std::string dir = scratch.path().string();
   ShellCommandRunner shell(dir, dir);
   EXPECT_EQ(shell.run("echo \"$PATH\" > path.txt; pwd > pwd.txt"), LaunchResult::Ran);
-  std::ifstream path(dir + "/path.txt");
+  std::ifstream path(scratch / "path.txt");
   std::string line;
   std::getline(path, line);
   EXPECT_EQ(line.rfind(dir, 0), 0u) << line;
@@ -119,7 +121,7 @@ TEST(ShellCommandRunner, RunsThroughTheShellWithItsOwnDirectoryFirstOnPath) {
   const auto old = std::signal(SIGPIPE, SIG_IGN);
   EXPECT_EQ(shell.run("grep SigIgn /proc/$$/status > ignored.txt"), LaunchResult::Ran);
   std::signal(SIGPIPE, old);
-  std::ifstream ignoredFile(dir + "/ignored.txt");
+  std::ifstream ignoredFile(scratch / "ignored.txt");
   std::string label, mask;
   ignoredFile >> label >> mask;
   EXPECT_EQ(std::stoull(mask, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << mask;

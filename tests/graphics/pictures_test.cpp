@@ -224,7 +224,7 @@ TEST(BraillePicture, PaintsEveryRowFromTheLeftInTheGivenColours) {
   picture.at(1, 3) = {0x2801, 4};
   picture.at(2, 80) = {U'A', 15};
   std::array<std::string, 16> colours;
-  for (int i = 0; i < 16; ++i) colours[i] = "3" + std::to_string(i % 8);
+  for (int i = 0; i < 16; ++i) colours[i] = std::to_string(30 + i % 8);
   const std::string bytes = paintCellPicture(picture, colours, "40");
   EXPECT_TRUE(bytes.starts_with("\x1b[1;1H\x1b[30;40m  \x1b[34;40m\u2801 "));
   EXPECT_NE(bytes.find("\x1b[2;1H\x1b[30;40m"), std::string::npos);

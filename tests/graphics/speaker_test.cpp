@@ -15,6 +15,7 @@
 
 #include "console/clock.h"
 #include "frontends/audio/square_wave.h"
+#include "tests/support/scratch_directory.h"
 
 namespace jorkki {
 namespace {
@@ -161,8 +162,8 @@ std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
 }
 
 TEST(Speaker, PlaysThroughSdlsDiskDriver) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("jorkki-speaker-" + std::to_string(getpid()) + ".raw");
+  const testing::ScratchDirectory scratch;
+  const auto file = scratch.path() / "speaker.raw";
   {
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
@@ -183,7 +184,6 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
     }
   }
   const auto samples = readSamples(file);
-  std::filesystem::remove(file);
   ASSERT_GT(samples.size(), static_cast<std::size_t>(kRate * 0.45));
   expectTones(samples, kRate / 20, {440, 330}, kRate * 15 / 100, Start::NoSooner);
 }

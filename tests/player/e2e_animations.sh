@@ -6,11 +6,14 @@
 set -euo pipefail
 game=$1
 # Each run of the game gets a server of its own: a new server on the socket of one that is
-# still shutting down could meet it there.
+# still shutting down could meet it there. The sockets live in a scratch directory of this test's
+# own, removed at the end.
+work=$(mktemp -d)
 run=0
-tmux_() { tmux -L "jorkki-e2e-player-$$-$run" -f /dev/null "$@"; }
+tmux_() { tmux -S "$work/tmux-$run" -f /dev/null "$@"; }
 cleanup() {
   for ((run = 1; run <= 2; run++)); do tmux_ kill-server 2>/dev/null || true; done
+  rm -rf "$work"
 }
 trap cleanup EXIT
 

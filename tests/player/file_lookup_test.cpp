@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "tests/support/scratch_directory.h"
+
 namespace jorkki::anim {
 namespace {
 
@@ -12,15 +14,12 @@ namespace fs = std::filesystem;
 
 class FileLookup : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("jorkki-lookup-" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "sub");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "sub"); }
   void touch(const fs::path& name, const std::string& text = "x") {
     std::ofstream(dir_ / name) << text;
   }
-  fs::path dir_;
+  jorkki::testing::ScratchDirectory scratch_;
+  const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(FileLookup, IgnoresTheCaseOfTheNameAsDosDid) {

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/scratch_directory.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 struct Outcome {
   int status;
@@ -19,31 +21,25 @@ struct Outcome {
 
 class PlayProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("jorkki-play-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   /// `line` run by /bin/sh in the scratch directory with PLAY's directory first on PATH, and
   /// with no terminal: stdin from /dev/null, stdout and stderr into files.
   Outcome run(const std::string& line) {
-    const std::string command = "cd '" + dir_.string() +
+    const std::string command = "cd '" + scratch_.path().string() +
                                 "' && PATH='" JORKKI_PLAY_DIR "':\"$PATH\" /bin/sh -c '" + line +
                                 "' </dev/null >out.txt 2>err.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp("out.txt"), slurp("err.txt")};
   }
   std::string slurp(const std::string& name) {
-    std::ifstream in(dir_ / name);
+    std::ifstream in(scratch_ / name);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
   void write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name) << text;
+    std::ofstream(scratch_ / name) << text;
   }
-  fs::path dir_;
+  jorkki::testing::ScratchDirectory scratch_;
 };
 
 TEST_F(PlayProgram, AMissingFileIsOneLineOnStderrAndAFailingStatus) {
@@ -58,6 +54,14 @@ TEST_F(PlayProgram, AMalformedFileIsNamedWithItsLineAndFault) {
   const Outcome o = run("PLAY ANIMA2.ANM");
   EXPECT_NE(o.status, 0);
   EXPECT_EQ(o.err, "PLAY: ANIMA2.ANM:4: no sprite called \"T\" is defined above\n");
+}
+
+TEST_F(PlayProgram, AFilesControlCharactersAreQuotedVisiblyAndInFull) {
+  write("nul.anm", "jorkki-animation 1\nput A\0B\x1b[2J\x01\\ at 1 1\n"s);
+  const Outcome o = run("PLAY nul.anm");
+  EXPECT_NE(o.status, 0);
+  EXPECT_EQ(o.err,
+            "PLAY: nul.anm:2: no sprite called \"A\\x00B\\x1b[2J\\x01\\x5c\" is defined above\n");
 }
 
 TEST_F(PlayProgram, ChecksAFileFoundIgnoringCaseWithoutATerminal) {

@@ -106,6 +106,35 @@ TEST(Renderer, BlinkingIsDrawnByTheRendererInBothHalves) {
   EXPECT_EQ(renderer.render(d.text(), false), "");
 }
 
+TEST(Renderer, LeavingWritesWhatBlinksWithTheTerminalsOwnBlink) {
+  Drawing d;
+  const RenderOptions options{ColorDepth::Ansi16, true, 25};
+  EmulatedTerminal term(25, 80);
+  TerminalRenderer renderer(options);
+  d.console.setColor(7, 0);
+  d.console.printLine("Ei vilku.");
+  d.console.setColor(25, 0);  // blinking light blue, as the farewell's
+  d.console.printText("Vilkkuuko ?");
+  d.console.setColor(28, 1);
+  d.console.printLine("!");
+  term.feed(renderer.render(d.text(), false));  // left in the half where it is hidden
+  term.feed(renderer.leaveSequence(d.text()));
+  const std::u32string blinking = U"Vilkkuuko ?!";
+  for (int col = 1; col <= 12; ++col) {
+    const char32_t glyph = blinking[static_cast<std::size_t>(col - 1)];
+    EXPECT_EQ(term.glyph(2, col), glyph) << col;
+    EXPECT_EQ(term.cell(2, col).attrs.blink, glyph != U' ') << col;
+    EXPECT_FALSE(term.cell(1, col).attrs.blink) << col;
+  }
+  EXPECT_FALSE(term.cell(2, 13).attrs.blink);
+  EXPECT_EQ(term.cursorRow(), 3);
+  EXPECT_EQ(term.cursorCol(), 1);
+  term.feed("$ ");  // the shell's prompt neither blinks nor keeps a colour
+  const VTermScreenCell prompt = term.cell(3, 1);
+  EXPECT_FALSE(prompt.attrs.blink);
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&prompt.bg));
+}
+
 TEST(Renderer, ManySmallChangesKeepTheTerminalInStep) {
   TextScreen screen;
   const std::uint8_t glyphs[] = {' ', 0, 0xFF, 'A', 0xDB, 0xB0, 0x8E, 0x99, 0xC4, '?'};
