@@ -11,9 +11,9 @@ work=$(mktemp -d)
 tm() { tmux -S "$work/tmux" -f /dev/null "$@"; }
 trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# The game finds PLAY beside itself first: an intro that returns at once.
+# The game finds PLAY beside itself first: animations that return at once, each noted down.
 cp "$game" "$work/jorkki"
-printf '#!/bin/sh\nexit 0\n' >"$work/PLAY"
+printf '#!/bin/sh\necho "PLAY $*" >>"%s/plays"\n' "$work" >"$work/PLAY"
 chmod +x "$work/PLAY"
 
 tm new-session -d -s e2e -x 80 -y 25 \
@@ -125,6 +125,62 @@ case $scenario in
     wait_until "the end of the game" shows 'STATUS=0'
     wait_until "the shell" test -s "$work/after"
     same_settings after
+    ;;
+
+  winning-road)
+    # The whole game along its winning road, a key or an answer only once its screen shows.
+    # A space ends each message: it waits in the queue and the next answer drops it.
+    at() { wait_until "$1" shows "$1"; }
+    answer_at() { at "$1" && type_line "$2"; }
+    key_at() { at "$1" && tm send-keys -t e2e Space; }
+    type_line 'stty -a > before; JORKKI_MUTE=1 ./jorkki; echo "STATUS=$?"; stty -a > after'
+    wait_for_title
+    type_line 1
+    answer_at 'OLET UIMARANNALLA' 2
+    answer_at 'HOTELLIIN ON KOLME OVEA' 3
+    answer_at 'VASEMMALLA ON SEINÄ' 2
+    answer_at 'OLET VESSASSA' 2
+    answer_at 'NÄET PEILIN' 3
+    answer_at 'KUIVAAJA ON RIKKI' 1
+    key_at 'MADE IN SWITZERLAND'
+    answer_at 'LENTOKENTÄLLÄ HUOMAAT' 1
+    answer_at 'MITENKÄS MEINASIT RAHAA HOMMATA' 4
+    answer_at 'MINKÄ PANKIN RYÖSTÄT' 3
+    key_at 'RYÖSTÖ ONNISTUI'
+    answer_at 'MATKALLA SVEITSIIN' 3
+    answer_at 'MAISTUISIKO KAHVI' 2
+    key_at 'ISTUSKELET'
+    key_at 'SVEITSISSÄ OLLAAN'
+    key_at 'KUUNNELLAANPA'
+    answer_at 'SPRECHEN SIE DEUTCH' NEIN
+    answer_at 'SPEAK ENGLISH' YES
+    key_at 'PRESIDENT OF CHINA'
+    answer_at 'MENET KIINAAN' 1
+    answer_at 'TAAS VAIHTEEKSI' 1
+    key_at 'KUUMAA KAHVIA'
+    key_at 'LENTOKONE LASKEUTUU'
+    answer_at 'MINNEKÄS MENET ENSIKSI' 3
+    for text in 'MENET TAON LUOKSE' 'TAO KERTOO' 'PÄLKÄHTÄÄ' 'TAKAPIHALLA' \
+      'UFOJA METSÄSTÄMÄÄN' 'RUOKAA EVÄÄKSI' OSTETTU 'AVARUUSALUKSEN' OSTETTU; do
+      key_at "$text"
+    done
+    answer_at 'YSIMILLISEN ASEEN' 1
+    key_at OSTETTU
+    key_at 'JA SITTEN MATKAAN'
+    for text in 'MUSTA JA SYNKKÄ' 'WARP-NOPEU' 'MAALIINN' 'UHVOJA TAKANA' 'SALAMANNOPEASTI' \
+      'TEHTÄVÄ SUORITETTU'; do
+      key_at "$text"
+    done
+    answer_at 'MUTTA MINNE' 6
+    answer_at 'HELSINKI-VANTAAN' 2
+    answer_at 'MIHIN KAUPPAAN' 2
+    key_at 'PIRKKA-AURINKOVOIDETTA'
+    key_at 'PELATTU LÄPI'
+    wait_until "the end of the game" shows 'STATUS=0'
+    shows 'pajupilli@example.com' || fail "the closing screen did not stay"
+    wait_until "the shell" test -s "$work/after"
+    same_settings after
+    [ "$(cat "$work/plays")" = $'PLAY anima1.anm\nPLAY ANIMA3.ANM' ] || fail "the animations: $(cat "$work/plays")"
     ;;
 
   *)
