@@ -2,9 +2,13 @@
 //   picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]
 //   picture_preview police|rocket png FILE
 //   picture_preview title png FILE
+//   picture_preview screen png FILE [STEP...]
 // The picture is drawn headless (its tones are skipped) and written to standard output in the
 // chosen form, or to FILE as a PNG. "title" is the game's title screen, the text screen drawn
-// with the VGA's 8 x 16 glyphs.
+// with the VGA's 8 x 16 glyphs. "screen" plays the game headless from the intro, one STEP at
+// each wait ("." a key, "~" letting the time pass, anything else a typed answer and Enter), and
+// draws the screen it stands at when the steps run out: any screen of the game, as the PC
+// showed it.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -23,10 +27,12 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
-               "       picture_preview police|rocket png FILE\n"
-               "       picture_preview title png FILE\n");
+  std::fprintf(
+      stderr,
+      "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
+      "       picture_preview police|rocket png FILE\n"
+      "       picture_preview title png FILE\n"
+      "       picture_preview screen png FILE [STEP...]   (STEP: . key, ~ time, else an answer)\n");
   return 2;
 }
 
@@ -62,11 +68,23 @@ jorkki::Framebuffer textScreenPixels(const jorkki::TextScreen& text) {
   return pixels;
 }
 
-int titleScreen(int argc, char** argv) {
-  if (argc != 4 || std::string_view(argv[2]) != "png") return usage();
-  jorkki::GameRun run;  // no keys: it stops at the main menu's question
+int gameScreen(int argc, char** argv) {
+  if (argc < 4 || std::string_view(argv[2]) != "png") return usage();
+  jorkki::GameRun run;  // with no steps it stops at the main menu's question
+  for (int i = 4; i < argc; ++i) {
+    const std::string_view step = argv[i];
+    if (step == ".") {
+      run.display.modifier();
+    } else if (step == "~") {
+      run.display.letTimePass();
+    } else {
+      run.display.answer(step);
+    }
+  }
   run.playFromStart();
-  if (!jorkki::writePng(textScreenPixels(run.screen()), argv[3])) {
+  const jorkki::Screen& shown = run.display.lastScreen();
+  const jorkki::Framebuffer pixels = shown.mode == 0 ? textScreenPixels(shown.text) : shown.pixels;
+  if (!jorkki::writePng(pixels, argv[3])) {
     std::fprintf(stderr, "picture_preview: cannot write %s\n", argv[3]);
     return 1;
   }
@@ -79,7 +97,8 @@ int main(int argc, char** argv) {
   if (argc < 3) return usage();
   const std::string_view picture = argv[1];
   const std::string_view form = argv[2];
-  if (picture == "title") return titleScreen(argc, argv);
+  if (picture == "title") return argc == 4 ? gameScreen(argc, argv) : usage();
+  if (picture == "screen") return gameScreen(argc, argv);
   if (picture != "police" && picture != "rocket") return usage();
 
   jorkki::HeadlessDisplay display;
