@@ -41,7 +41,8 @@ void WinningRoadHeadless(benchmark::State& state) {
   state.counters["scenes"] = static_cast<double>(scenes);
   state.counters["screens"] = static_cast<double>(presents);
   state.counters["keys"] = static_cast<double>(road().steps.size());
-  state.counters["game_s"] = static_cast<double>(gameTime) / 1e6;  // the road in real time
+  // What the road takes in real time when every key comes at once: the pauses no key ends.
+  state.counters["pauses_s"] = static_cast<double>(gameTime) / 1e6;
 }
 BENCHMARK(WinningRoadHeadless)->Unit(benchmark::kMillisecond);
 

@@ -33,6 +33,7 @@ inline std::size_t lowerBound(const TextScreen& screen, ColorDepth depth, int ro
   const GlyphTable glyphs(true);
   std::size_t bytes = 0;
   int fg = -1, bg = -1;
+  bool penFree = before != nullptr;  // after a screen the pen may already be right
   for (int row = 1; row <= rows; ++row) {
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
       const Cell c = screen.at(row, col);
@@ -40,6 +41,11 @@ inline std::size_t lowerBound(const TextScreen& screen, ColorDepth depth, int ro
       const bool blank = isBlankGlyph(c.ch);
       if (blank && inkOnly) continue;
       const int wantFg = foregroundOf(c.attr), wantBg = backgroundOf(c.attr);
+      if (penFree) {
+        fg = wantFg;
+        bg = wantBg;
+        penFree = false;
+      }
       const bool fgChanges = !blank && wantFg != fg, bgChanges = wantBg != bg;
       if (fgChanges || bgChanges) {
         bytes += 3;  // ESC [ ... m

@@ -68,7 +68,7 @@ inline Road winningRoad() {
   road.answer("3").key(4).key(5);                  // Tao, the back yard, the shopping
   road.answer("1").key(2);                         // the gun
   road.letTimePass(50).key(6);                     // the launch, space, the UFOs
-  road.answer("6").key().answer("2").key();        // Finland, the sunscreen
+  road.answer("6").answer("2");                    // Finland, to buy sunscreen
   road.answer("2").key(2);                         // the K-shop, the closing screen
   return road;
 }
