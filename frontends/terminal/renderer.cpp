@@ -41,23 +41,26 @@ class Emitter {
         state_(state),
         out_(out) {}
 
-  /// Clears the whole terminal to its own colours, then paints each mostly blank row in its
-  /// commonest background with one erase: the cells that are left are far fewer.
+  /// Clears the whole terminal, where that paints only the game's screen in the commonest
+  /// background of the blanks (else in the terminal's own colours), then paints each mostly
+  /// blank row of another background with one erase: the cells that are left are far fewer.
   void clearAll(const std::vector<Shown>& want) {
-    out_ += "\x1b[0m\x1b[r\x1b[H\x1b[2J";  // another program may have left a scroll region
-    state_.cells.assign(want.size(), Shown{' ', kAny, kDefault});
-    state_.row = state_.col = 1;
+    out_ += "\x1b[0m\x1b[r";  // another program may have left a scroll region
     state_.penFg = state_.penBg = kDefault;
+    std::int8_t screenBg = kDefault;
+    if (options_.eraseUsesBackground && options_.fillsTheTerminal) {
+      const auto [bg, count] = commonestBlank(want, 0, want.size());
+      if (count > 0) screenBg = bg;
+      if (count > 0) setPen(kAny, bg);
+    }
+    out_ += "\x1b[H\x1b[2J";
+    state_.cells.assign(want.size(), Shown{' ', kAny, screenBg});
+    state_.row = state_.col = 1;
     if (!options_.eraseUsesBackground) return;
     for (int row = 1; row <= rows(); ++row) {
-      std::array<int, 8> blanks{};
-      for (int col = 1; col <= kColumns; ++col) {
-        const Shown w = want[index(row, col)];
-        if (isBlank(w)) ++blanks[static_cast<std::size_t>(w.bg)];
-      }
-      const auto common = std::max_element(blanks.begin(), blanks.end());
-      if (*common < kColumns / 8) continue;
-      erase(row, 1, kColumns, static_cast<std::int8_t>(common - blanks.begin()));
+      const auto [bg, count] = commonestBlank(want, index(row, 1), index(row, kColumns) + 1);
+      if (count < kColumns / 8 || bg == screenBg) continue;
+      erase(row, 1, kColumns, bg);
     }
   }
 
@@ -135,6 +138,7 @@ class Emitter {
           continue;
         }
         const Shown w = want[index(row, col)];
+        if (isBlank(w) && eraseToTheEnd(want, row, col, lastChanged)) break;
         const int run = isBlank(w) ? blankRun(want, row, col, lastChanged) : 0;
         if (run > 0) {
           erase(row, col, run, w.bg);
@@ -145,6 +149,17 @@ class Emitter {
         }
       }
     }
+  }
+
+  /// The background most blanks in [begin, end) want, and how many do.
+  static std::pair<std::int8_t, int> commonestBlank(const std::vector<Shown>& want,
+                                                    std::size_t begin, std::size_t end) {
+    std::array<int, 8> blanks{};
+    for (std::size_t i = begin; i < end; ++i) {
+      if (isBlank(want[i])) ++blanks[static_cast<std::size_t>(want[i].bg)];
+    }
+    const auto common = std::max_element(blanks.begin(), blanks.end());
+    return {static_cast<std::int8_t>(common - blanks.begin()), *common};
   }
 
   int rows() const { return static_cast<int>(state_.cells.size()) / kColumns; }
@@ -166,6 +181,34 @@ class Emitter {
     setPen(kAny, bg);
     out_ += csi(count, 'X');
     for (int c = col; c < col + count; ++c) cell(row, c) = Shown{' ', kAny, bg};
+  }
+
+  /// Where the row from `col` on is to be blank in one background, one erase to the end of
+  /// the row (or, when every row below is to be so too, to the end of the screen) is cheaper
+  /// than erasing the runs one by one. False when that is not so or not cheaper.
+  bool eraseToTheEnd(const std::vector<Shown>& want, int row, int col, int lastChanged) {
+    if (!options_.eraseUsesBackground || !options_.fillsTheTerminal) return false;
+    const Shown w = want[index(row, col)];
+    const std::size_t from = index(row, col), rowEnd = index(row, kColumns) + 1;
+    const auto allBlank = [&](std::size_t begin, std::size_t end) {
+      return std::all_of(want.begin() + static_cast<std::ptrdiff_t>(begin),
+                         want.begin() + static_cast<std::ptrdiff_t>(end),
+                         [w](Shown s) { return s == w; });
+    };
+    if (!allBlank(from, rowEnd)) return false;
+    const bool restToo = allBlank(rowEnd, want.size()) &&
+                         !std::equal(want.begin() + static_cast<std::ptrdiff_t>(rowEnd), want.end(),
+                                     state_.cells.begin() + static_cast<std::ptrdiff_t>(rowEnd));
+    constexpr int kEraseBytes = 3;                                       // ESC [ K, or ESC [ J
+    if (!restToo && lastChanged - col + 1 <= kEraseBytes) return false;  // blanks are as short
+    moveTo(row, col);
+    setPen(kAny, w.bg);
+    out_ += restToo ? "\x1b[J" : "\x1b[K";
+    std::fill(
+        state_.cells.begin() + static_cast<std::ptrdiff_t>(from),
+        restToo ? state_.cells.end() : state_.cells.begin() + static_cast<std::ptrdiff_t>(rowEnd),
+        w);
+    return true;
   }
 
   /// How many blanks from `col` are better erased than written: 0 when writing them is no

@@ -22,6 +22,10 @@ struct RenderOptions {
   // colours unless told otherwise, so there the renderer writes blanks instead.
   bool eraseUsesBackground = true;
   bool cursorShapes = true;  // DECSCUSR (underline, block); the Linux console lacks it
+  // The terminal is exactly as large as the rows shown: erasing to the end of a row or of the
+  // screen (EL, ED) stays inside the game's screen. A larger window keeps its own colours
+  // around the screen, so there the renderer erases only counted cells (ECH).
+  bool fillsTheTerminal = false;
 };
 
 class TerminalRenderer {
@@ -37,6 +41,7 @@ class TerminalRenderer {
   /// The next render repaints everything (after a resize, an outside program, a stop).
   void invalidate();
   void setRows(int rows);
+  void setFillsTheTerminal(bool fills) { options_.fillsTheTerminal = fills; }
   const RenderOptions& options() const { return options_; }
   void setPicturePainter(PicturePainter* painter) { painter_ = painter; }
 

@@ -154,6 +154,7 @@ void TerminalDisplay::readSize() {
   }
   sizeOk_ = columns_ >= TextScreen::kColumns && rows_ >= 24;
   renderer_.setRows(rows_ >= 25 ? 25 : 24);
+  renderer_.setFillsTheTerminal(columns_ == TextScreen::kColumns && (rows_ == 25 || rows_ == 24));
 }
 
 void TerminalDisplay::repaint() {

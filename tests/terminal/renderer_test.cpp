@@ -169,6 +169,49 @@ TEST(Renderer, ManySmallChangesKeepTheTerminalInStep) {
   }
 }
 
+TEST(Renderer, OnATerminalOfItsOwnSizeErasesToTheEndOfRowsAndOfTheScreen) {
+  std::mt19937 rng(2001);
+  for (const int rows : {25, 24}) {
+    RenderOptions options;
+    options.rows = rows;
+    options.fillsTheTerminal = true;
+    EmulatedTerminal term(rows, 80);
+    term.feed("shell prompt$ ls\r\nleft-overs\r\n");
+    TerminalRenderer renderer(options);
+    TextScreen screen;
+    bool erasedRowEnds = false, erasedScreenEnds = false;
+    for (int step = 0; step < 200; ++step) {
+      const auto attr = static_cast<std::uint8_t>(rng() % 128);
+      const int row = 1 + static_cast<int>(rng() % 25), col = 1 + static_cast<int>(rng() % 80);
+      switch (rng() % 4) {
+        case 0:  // a line of text
+          for (int c = col; c <= std::min(80, col + 20); ++c) screen.at(row, c) = Cell{'#', attr};
+          break;
+        case 1:  // the rest of a row blank
+          for (int c = col; c <= 80; ++c) screen.at(row, c) = Cell{' ', attr};
+          break;
+        case 2:  // the rest of the screen blank
+          for (int r = row; r <= 25; ++r) {
+            for (int c = r == row ? col : 1; c <= 80; ++c) screen.at(r, c) = Cell{' ', attr};
+          }
+          break;
+        default:  // a cleared screen in one background
+          for (int r = 1; r <= 25; ++r) {
+            for (int c = 1; c <= 80; ++c) screen.at(r, c) = Cell{' ', attr};
+          }
+      }
+      const std::string bytes = renderer.render(screen, true);
+      erasedRowEnds |= bytes.find("\x1b[K") != std::string::npos;
+      erasedScreenEnds |= bytes.find("\x1b[J") != std::string::npos;
+      term.feed(bytes);
+      ASSERT_TRUE(showsScreen(term, screen, options)) << "rows " << rows << " step " << step;
+      ASSERT_EQ(term.linesScrolledOut, 0);
+    }
+    EXPECT_TRUE(erasedRowEnds);
+    EXPECT_TRUE(erasedScreenEnds);
+  }
+}
+
 /// The title screen drawn on a terminal of its size, ready for the next change.
 struct TitleOnTerminal {
   TextScreen screen = titleScreen();
