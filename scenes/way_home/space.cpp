@@ -7,6 +7,9 @@
 namespace jorkki {
 namespace {
 
+// Whatever was bought in China, the trip starts with the launch.
+Scene spaceTrip(Game&) { return Scene::SpaceLaunch; }
+
 Scene spaceLaunch(Game& game) {
   Console& c = game.console;
   c.clearScreen();
@@ -130,8 +133,8 @@ Scene japan(Game& game) {
 }  // namespace
 
 void addSpaceScenes(SceneTable& table) {
-  // The trip begins with the launch.
-  table.add(Scene::SpaceTrip, spaceLaunch);
+  table.add(Scene::SpaceTrip, spaceTrip);
+  table.add(Scene::SpaceLaunch, spaceLaunch);
   table.add(Scene::SpaceCruise, spaceCruise);
   table.add(Scene::UfoAlert, ufoAlert);
   table.add(Scene::ShipDestinations, shipDestinations);
