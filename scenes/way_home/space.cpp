@@ -116,7 +116,7 @@ Scene japan(Game& game) {
     return Scene::GameOver;
   }
   if (answer == "2") {
-    showMessage(c, {"SYTYTÄT LENTÄJÄNTAKKISI TULEEN SYTKÄRILLÄ JA PALAT HENGILTÄ."});
+    showMessage(c, {"SYTYTÄT LENTÄJÄNTAKKISI TULEEN SYTKÄRILLÄ JA PALAT KUOLIAAKSI."});
     return Scene::GameOver;
   }
   if (answer == "3") {
