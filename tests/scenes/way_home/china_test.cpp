@@ -98,8 +98,10 @@ TEST(SecondFlight, UpToTheChinaMenuTheColoursInForceOnEntryStay) {
 
 TEST(Tao, HisStoryAndTheBackYardOverHisYellowFace) {
   GameRun run;
+  run.console.setColor(14, 4);  // the walk to Tao's is still in China's colours
   run.play(Scene::TaoStory);
   EXPECT_TRUE(screenIs(run, {"MENET TAON LUOKSE"}));
+  EXPECT_EQ(attrAt(run, 1, 1), kYellowOnRed);
 
   GameRun story;
   story.console.setColor(14, 4);  // whatever China was in, Tao's screens are white on blue
