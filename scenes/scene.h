@@ -39,7 +39,7 @@ namespace jorkki {
   /* the way home: the second flight and China */                                              \
   X(SecondFlight)                                                                              \
   X(ColaChoice) X(ChinaLanding) X(ChinaMenu) X(TaoStory) X(TaoBackyard) X(Provisions)          \
-  X(GunShop)                                                                                   \
+  X(SecondFlightMenu) X(GunShop)                                                               \
   /* the way home: Russia */                                                                   \
   X(FlightToRussia) X(Russia)                                                                  \
   X(FlightToRussiaMenu) X(RussiaArrival) X(RussiaMenu) X(Moscow) X(SkodaTour) X(StPetersburg)  \
@@ -48,7 +48,7 @@ namespace jorkki {
   /* the way home: space and Finland */                                                        \
   X(SpaceTrip) X(Ending)                                                                       \
   X(SpaceCruise) X(UfoAlert) X(ShipDestinations) X(Japan) X(HelsinkiAirport) X(ShopChoice)     \
-  X(HomeQuiz) X(HottolaVisit) X(Loneliness) X(AuthorsHome)
+  X(HomeQuiz) X(HottolaVisit) X(Loneliness) X(AuthorsHome) X(SpaceLaunch)
 // clang-format on
 
 enum class Scene {

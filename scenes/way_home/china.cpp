@@ -11,7 +11,10 @@ namespace {
 // The plane and China up to the menu have no colours of their own: they keep whatever the scene
 // that put him on the plane left in force.
 
-Scene secondFlight(Game& game) {
+// Every boarding, from whichever country, starts at the menu on the plane.
+Scene secondFlight(Game&) { return Scene::SecondFlightMenu; }
+
+Scene secondFlightMenu(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer = ask(c,
@@ -27,7 +30,7 @@ Scene secondFlight(Game& game) {
     showMessage(c, {"EI KUKAAN OSTANUT SINUN RADIOTASI"});
     return Scene::ChinaLanding;
   }
-  return Scene::SecondFlight;
+  return Scene::SecondFlightMenu;
 }
 
 Scene colaChoice(Game& game) {
@@ -61,16 +64,6 @@ Scene chinaMenu(Game& game) {
   if (answer == "2") showMessage(c, {"ET TUNNE KETÄÄN MEI LINGIÄ"});
   if (answer == "3") return Scene::TaoStory;
   return Scene::ChinaMenu;
-}
-
-/// White on blue with a picture; the text then starts at row 1 over it, in white on blue again.
-template <typename Draw>
-void pictureScreen(Console& c, Draw draw) {
-  c.setColor(15, 1);
-  c.clearScreen();
-  draw(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
 }
 
 void taoScreen(Console& c) {
@@ -136,8 +129,8 @@ Scene gunShop(Game& game) {
 }  // namespace
 
 void addChinaScenes(SceneTable& table) {
-  // The second flight starts straight at its menu.
   table.add(Scene::SecondFlight, secondFlight);
+  table.add(Scene::SecondFlightMenu, secondFlightMenu);
   table.add(Scene::ColaChoice, colaChoice);
   table.add(Scene::ChinaLanding, chinaLanding);
   table.add(Scene::ChinaMenu, chinaMenu);

@@ -7,6 +7,9 @@
 namespace jorkki {
 namespace {
 
+// Whatever was bought in China, the trip starts with the launch.
+Scene spaceTrip(Game&) { return Scene::SpaceLaunch; }
+
 Scene spaceLaunch(Game& game) {
   Console& c = game.console;
   c.clearScreen();
@@ -113,7 +116,7 @@ Scene japan(Game& game) {
     return Scene::GameOver;
   }
   if (answer == "2") {
-    showMessage(c, {"SYTYTÄT LENTÄJÄNTAKKISI TULEEN SYTKÄRILLÄ JA PALAT HENGILTÄ."});
+    showMessage(c, {"SYTYTÄT LENTÄJÄNTAKKISI TULEEN SYTKÄRILLÄ JA PALAT KUOLIAAKSI."});
     return Scene::GameOver;
   }
   if (answer == "3") {
@@ -130,8 +133,8 @@ Scene japan(Game& game) {
 }  // namespace
 
 void addSpaceScenes(SceneTable& table) {
-  // The trip begins with the launch.
-  table.add(Scene::SpaceTrip, spaceLaunch);
+  table.add(Scene::SpaceTrip, spaceTrip);
+  table.add(Scene::SpaceLaunch, spaceLaunch);
   table.add(Scene::SpaceCruise, spaceCruise);
   table.add(Scene::UfoAlert, ufoAlert);
   table.add(Scene::ShipDestinations, shipDestinations);

@@ -315,7 +315,10 @@ TEST(Switzerland, TheWinningRoadTakesTheTicketToChina) {
   GameRun run;
   run.display.modifier().modifier().answer("NEIN").answer("YES").modifier().answer("1");
   run.play(Scene::Switzerland);
-  EXPECT_EQ(run.visited,
+  // Up to the plane; the flight itself goes on from there.
+  const std::vector<Scene> upToThePlane(
+      run.visited.begin(), run.visited.begin() + std::min<std::size_t>(6, run.visited.size()));
+  EXPECT_EQ(upToThePlane,
             (std::vector<Scene>{Scene::Switzerland, Scene::GermanQuestion, Scene::EnglishQuestion,
                                 Scene::EnglishTalk, Scene::ChinaTicket, Scene::SecondFlight}));
 }

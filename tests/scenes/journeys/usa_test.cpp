@@ -56,7 +56,7 @@ TEST(UsaShop, TryingItShowsOnlyTheAdvertAndTheTicketIsStillThere) {
   run.display.modifier().answer("1");
   run.play(Scene::ShopAdvert);
   EXPECT_EQ(run.timesEntered(Scene::UsaShop), 2);
-  EXPECT_EQ(run.current(), Scene::SecondFlight);
+  EXPECT_TRUE(run.entered(Scene::SecondFlight)) << run.describe();
 }
 
 TEST(UsaShop, TheTicketLineChoicesAndThePromptWithTwoBlanks) {

@@ -39,13 +39,14 @@ constexpr int kYellowOnRed = 0x4e;
 constexpr int kWhiteOnBlue = 0x1f;
 
 TEST(SecondFlight, AnswersLeadWhereTheirTablesSay) {
-  expectMessageThen(Scene::SecondFlight,
+  expectLeadsTo(Scene::SecondFlight, {{"", Scene::SecondFlightMenu}});
+  expectMessageThen(Scene::SecondFlightMenu,
                     {{"1", "OLIPA KUUMAA KAHVIA. IHAN KIELI PALO", Scene::ChinaLanding},
                      {"3", "EI KUKAAN OSTANUT SINUN RADIOTASI", Scene::ChinaLanding}});
-  expectLeadsTo(Scene::SecondFlight, {{"2", Scene::ColaChoice},
-                                      {"", Scene::SecondFlight},
-                                      {"4", Scene::SecondFlight},
-                                      {"kahvi", Scene::SecondFlight}});
+  expectLeadsTo(Scene::SecondFlightMenu, {{"2", Scene::ColaChoice},
+                                          {"", Scene::SecondFlightMenu},
+                                          {"4", Scene::SecondFlightMenu},
+                                          {"kahvi", Scene::SecondFlightMenu}});
   expectMessageThen(Scene::ColaChoice, {{"1", "AAH! FEELS GOOD!", Scene::ChinaLanding},
                                         {"2", "ALASHAN TUO MÄNI.", Scene::ChinaLanding}});
   // A bad answer asks about the cola again, not the whole flight menu.
@@ -72,7 +73,8 @@ TEST(SecondFlight, UpToTheChinaMenuTheColoursInForceOnEntryStay) {
   cola.console.setColor(14, 4);
   cola.display.answer("2").answer("5");
   cola.play(Scene::SecondFlight);
-  EXPECT_EQ(cola.visited, (std::vector{Scene::SecondFlight, Scene::ColaChoice, Scene::ColaChoice}));
+  EXPECT_EQ(cola.visited, (std::vector{Scene::SecondFlight, Scene::SecondFlightMenu,
+                                       Scene::ColaChoice, Scene::ColaChoice}));
   EXPECT_TRUE(screenIs(cola, {"1 = PEPSI", "2 = COCA COLA", "KUMPI? "}));
   EXPECT_EQ(attrAt(cola, 1, 1), kYellowOnRed);
 
@@ -96,8 +98,10 @@ TEST(SecondFlight, UpToTheChinaMenuTheColoursInForceOnEntryStay) {
 
 TEST(Tao, HisStoryAndTheBackYardOverHisYellowFace) {
   GameRun run;
+  run.console.setColor(14, 4);  // the walk to Tao's is still in China's colours
   run.play(Scene::TaoStory);
   EXPECT_TRUE(screenIs(run, {"MENET TAON LUOKSE"}));
+  EXPECT_EQ(attrAt(run, 1, 1), kYellowOnRed);
 
   GameRun story;
   story.console.setColor(14, 4);  // whatever China was in, Tao's screens are white on blue
@@ -230,11 +234,12 @@ TEST(SecondFlight, FromThePlaneToSpaceWithTheGun) {
   run.play(Scene::SecondFlight);
   // The trail up to the launch (the space trip goes on from there).
   const std::vector<Scene> upToTheLaunch(
-      run.visited.begin(), run.visited.begin() + std::min<std::size_t>(11, run.visited.size()));
+      run.visited.begin(), run.visited.begin() + std::min<std::size_t>(12, run.visited.size()));
   EXPECT_EQ(upToTheLaunch,
-            (std::vector{Scene::SecondFlight, Scene::ColaChoice, Scene::ColaChoice,
-                         Scene::ChinaLanding, Scene::ChinaMenu, Scene::ChinaMenu, Scene::TaoStory,
-                         Scene::TaoBackyard, Scene::Provisions, Scene::GunShop, Scene::SpaceTrip}));
+            (std::vector{Scene::SecondFlight, Scene::SecondFlightMenu, Scene::ColaChoice,
+                         Scene::ColaChoice, Scene::ChinaLanding, Scene::ChinaMenu, Scene::ChinaMenu,
+                         Scene::TaoStory, Scene::TaoBackyard, Scene::Provisions, Scene::GunShop,
+                         Scene::SpaceTrip}));
   EXPECT_EQ(run.game.state.gunAnswer, "1");
 }
 

@@ -305,9 +305,12 @@ TEST(Russia, FromThePlaneToChinaThroughTheWallet) {
   d.answer("1").answer("2");
   run.play(Scene::FlightToRussia);
   using S = Scene;
-  EXPECT_EQ(run.visited, (std::vector{S::FlightToRussia, S::FlightToRussiaMenu, S::Russia,
-                                      S::RussiaArrival, S::RussiaMenu, S::Moscow, S::SkodaTour,
-                                      S::WalletFound, S::WalletMoney, S::SecondFlight}));
+  // Up to the plane to China; the flight goes on from there.
+  const std::vector<Scene> upToThePlane(
+      run.visited.begin(), run.visited.begin() + std::min<std::size_t>(10, run.visited.size()));
+  EXPECT_EQ(upToThePlane, (std::vector{S::FlightToRussia, S::FlightToRussiaMenu, S::Russia,
+                                       S::RussiaArrival, S::RussiaMenu, S::Moscow, S::SkodaTour,
+                                       S::WalletFound, S::WalletMoney, S::SecondFlight}));
 }
 
 }  // namespace
