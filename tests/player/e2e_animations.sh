@@ -6,13 +6,9 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/../support/tmux_lib.sh"
-# Each run of the game gets a server of its own: a new server on the socket of one that is
-# still shutting down could meet it there.
-run=0
+# Each run of the game gets a server of its own.
 start() {
-  tm kill-server 2>/dev/null || true
-  run=$((run + 1))
-  tmux_socket=$work/tmux-$run
+  fresh_server
   tm new-session -d -s e2e -x 80 -y 25 -e COLORTERM=truecolor -e TERM=xterm-256color "$game"
 }
 

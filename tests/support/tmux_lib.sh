@@ -18,10 +18,21 @@ end_tmux_servers() {
 }
 trap end_tmux_servers EXIT
 
-# A shell in an 80 x 25 pane, in the scratch directory; extra arguments go to `env` before it.
+# The next tmux server, on a socket of its own: a new server on the socket of one that is
+# still shutting down could meet it there.
+servers=0
+fresh_server() {
+  tm kill-server 2>/dev/null || true
+  servers=$((servers + 1))
+  tmux_socket=$work/tmux-$servers
+}
+
+# A shell in an 80 x 25 pane, in the scratch directory; extra arguments go to `env` before it,
+# and `shell_flags` to bash.
+shell_flags=
 start_shell() {
   tm new-session -d -s e2e -x 80 -y 25 \
-    "cd '$work' && exec env PS1='$ ' LANG=C.UTF-8 $* bash --norc --noprofile -i"
+    "cd '$work' && exec env PS1='$ ' LANG=C.UTF-8 $* bash --norc --noprofile $shell_flags -i"
 }
 
 screen() { tm capture-pane -p -t e2e; }
