@@ -39,8 +39,17 @@ struct SignalHandlers {
   static void install(int sig, void (*handler)(int), bool keepIgnored) {
     struct sigaction action {};
     action.sa_handler = handler;
+    install(sig, action, keepIgnored);
+  }
+  static void install(int sig, void (*handler)(int, siginfo_t*, void*), bool keepIgnored) {
+    struct sigaction action {};
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO;
+    install(sig, action, keepIgnored);
+  }
+  static void install(int sig, struct sigaction action, bool keepIgnored) {
     sigfillset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags |= SA_RESTART;
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
     for (auto& p : previous) {
@@ -75,10 +84,13 @@ struct SignalHandlers {
     raise(sig);
   }
 
-  static void onEnding(int sig) {
+  static void onEnding(int sig, siginfo_t* info, void*) {
     const int savedErrno = errno;
     TtySession* s = active;
-    if (s && s->childRunning_ && (sig == SIGINT || sig == SIGQUIT)) {
+    // Ctrl+C or Ctrl+\ typed while the terminal changes hands reaches the game's group too;
+    // the same signal sent to the game by anyone else ends it, and the program with it.
+    const bool fromTerminal = info != nullptr && info->si_code == SI_KERNEL;
+    if (s && s->childRunning_ && fromTerminal && (sig == SIGINT || sig == SIGQUIT)) {
       errno = savedErrno;
       return;
     }

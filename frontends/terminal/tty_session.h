@@ -38,8 +38,9 @@ class TtySession {
   void setReturnSequence(std::string_view bytes);
 
   /// While an outside program has the terminal, Ctrl+C and Ctrl+\ are its business: the game
-  /// ignores SIGINT and SIGQUIT (the child, started with exec, gets the default action), and
-  /// SIGPIPE goes back to its default so the child does not inherit it ignored.
+  /// ignores SIGINT and SIGQUIT from the terminal (the child, started with exec, gets the
+  /// default action), though not from a kill, and SIGPIPE goes back to its default so the child
+  /// does not inherit it ignored.
   void setChildRunning(bool running);
 
   /// Stops the program's whole job (its process group) as Ctrl+Z does in a shell: the

@@ -7,48 +7,25 @@ set -euo pipefail
 scenario=$1
 game=$2
 
-work=$(mktemp -d)
-tm() { tmux -S "$work/tmux" -f /dev/null "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+fail_label=$scenario
+source "$(dirname "$0")/../support/tmux_lib.sh"
 
 # The game finds PLAY beside itself first: animations that return at once, each noted down.
 cp "$game" "$work/jorkki"
 printf '#!/bin/sh\necho "PLAY $*" >>"%s/plays"\n' "$work" >"$work/PLAY"
 chmod +x "$work/PLAY"
 
-tm new-session -d -s e2e -x 80 -y 25 \
-  "cd '$work' && exec env PS1='$ ' LANG=C.UTF-8 JORKKI_COLORS=truecolor bash --norc --noprofile -i"
+start_shell JORKKI_COLORS=truecolor
 
-screen_text() { tm capture-pane -p -t e2e; }
 # Row N (from 1), with -e its colours as escape sequences.
 row() { tm capture-pane -p -t e2e -S $(($1 - 1)) -E $(($1 - 1)) "${@:2}"; }
-fail() {
-  echo "FAIL ($scenario): $*"
-  screen_text
-  exit 1
-}
-# Waits until `test_command...` succeeds.
-wait_until() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + 15))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.02
-  done
-}
-shows() { screen_text | grep -q -- "$1"; }
-lacks() { ! shows "$1"; }
 row_matches() { row "$1" | grep -Eq -- "$2"; }
-type_line() { tm send-keys -t e2e -l "$1" && tm send-keys -t e2e Enter; }
 
 wait_for_title() {
-  wait_until "the title screen" row_matches 23 '^█+ Pajupillipaja █+$'
-  wait_until "the menu" row_matches 3 '^█  Jorkki Pölhölläinen: █ +Valikko +█ +The Power is Yours! +█$'
+  wait_until "the title screen" 15 row_matches 23 '^█+ Pajupillipaja █+$'
+  wait_until "the menu" 15 row_matches 3 '^█  Jorkki Pölhölläinen: █ +Valikko +█ +The Power is Yours! +█$'
   row_matches 1 '^█{80}$' || fail "the top of the frame"
 }
-shell_has_the_terminal() { [ "$(tm display-message -p -t e2e '#{pane_current_command}')" = bash ]; }
-same_settings() { diff "$work/before" "$work/$1" >/dev/null || fail "stty -a differs ($1)"; }
 
 case $scenario in
   menu)
@@ -60,21 +37,21 @@ case $scenario in
     row 5 -e | grep -q $'\e\\[38;2;0;170;0m1 = Aloita peli' || fail "the menu is not green"
 
     type_line 5
-    wait_until "the invalid-choice message" shows 'HÖLMÖ! ÄLÄ TEE ENÄÄ NIIN!'
+    wait_until "the invalid-choice message" 15 shows 'HÖLMÖ! ÄLÄ TEE ENÄÄ NIIN!'
     tm send-keys -t e2e Enter  # ends the message, then answers the menu empty: a redraw
     wait_for_title
     lacks 'HÖLMÖ' || fail "the message stayed"
 
     tm send-keys -t e2e -l 2
-    wait_until "the typed 2" row_matches 15 '█    \?2 +█$'
+    wait_until "the typed 2" 15 row_matches 15 '█    \?2 +█$'
     tm send-keys -t e2e Enter
-    wait_until "the redrawn menu" row_matches 15 '█    \? +█$'
+    wait_until "the redrawn menu" 15 row_matches 15 '█    \? +█$'
     wait_for_title
 
     type_line 3
-    wait_until "the end of the game" shows 'STATUS=0'
+    wait_until "the end of the game" 15 shows 'STATUS=0'
     lacks 'Pajupillipaja ████' || fail "the farewell did not clear the title"
-    wait_until "the shell" test -s "$work/after"
+    wait_until "the shell" 15 test -s "$work/after"
     same_settings after
     ;;
 
@@ -82,16 +59,16 @@ case $scenario in
     type_line './jorkki; echo "STATUS=$?"'
     wait_for_title
     tm resize-window -t e2e -x 60 -y 20
-    wait_until "the too-small message" shows '60 x 20'
+    wait_until "the too-small message" 15 shows '60 x 20'
     shows '80 x 24' || fail "the message does not say the size needed"
     tm resize-window -t e2e -x 80 -y 24
     wait_for_title
     lacks '60 x 20' || fail "the message stayed"
     tm resize-window -t e2e -x 100 -y 30
-    wait_until "the repaint at 100 x 30" row_matches 25 '^ *$'
+    wait_until "the repaint at 100 x 30" 15 row_matches 25 '^ *$'
     wait_for_title
     type_line 3
-    wait_until "the end of the game" shows 'STATUS=0'
+    wait_until "the end of the game" 15 shows 'STATUS=0'
     ;;
 
   signals)
@@ -102,35 +79,35 @@ case $scenario in
       wait_for_title
       kill "-$signal" "$(cat "$work/pid")"
       expected=$((128 + $(kill -l "$signal")))
-      wait_until "the end by SIG$signal" shows "STATUS=$expected"
-      wait_until "the shell" test -s "$work/after"
+      wait_until "the end by SIG$signal" 15 shows "STATUS=$expected"
+      wait_until "the shell" 15 test -s "$work/after"
       same_settings after
     done
     ;;
 
   stop)
     type_line 'stty -a > before'
-    wait_until "the shell" test -s "$work/before"
+    wait_until "the shell" 15 test -s "$work/before"
     type_line './jorkki'
     wait_for_title
     tm send-keys -t e2e C-z
-    wait_until "the stop" shows 'Stopped'
+    wait_until "the stop" 15 shows 'Stopped'
     type_line 'stty -a > stopped; fg'
-    wait_until "the repaint after fg" lacks 'Stopped'
+    wait_until "the repaint after fg" 15 lacks 'Stopped'
     wait_for_title
     same_settings stopped
     type_line 3
-    wait_until "the shell after the game" shell_has_the_terminal
+    wait_until "the shell after the game" 15 shell_has_the_terminal
     type_line 'echo "STATUS=$?"; stty -a > after'
-    wait_until "the end of the game" shows 'STATUS=0'
-    wait_until "the shell" test -s "$work/after"
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    wait_until "the shell" 15 test -s "$work/after"
     same_settings after
     ;;
 
   winning-road)
     # The whole game along its winning road, a key or an answer only once its screen shows.
     # A space ends each message: it waits in the queue and the next answer drops it.
-    at() { wait_until "$1" shows "$1"; }
+    at() { wait_until "$1" 15 shows "$1"; }
     answer_at() { at "$1" && type_line "$2"; }
     key_at() { at "$1" && tm send-keys -t e2e Space; }
     type_line 'stty -a > before; JORKKI_MUTE=1 ./jorkki; echo "STATUS=$?"; stty -a > after'
@@ -176,9 +153,9 @@ case $scenario in
     answer_at 'MIHIN KAUPPAAN' 2
     key_at 'PIRKKA-AURINKOVOIDETTA'
     key_at 'PELATTU LÄPI'
-    wait_until "the end of the game" shows 'STATUS=0'
+    wait_until "the end of the game" 15 shows 'STATUS=0'
     shows 'pajupilli@example.com' || fail "the closing screen did not stay"
-    wait_until "the shell" test -s "$work/after"
+    wait_until "the shell" 15 test -s "$work/after"
     same_settings after
     [ "$(cat "$work/plays")" = $'PLAY anima1.anm\nPLAY ANIMA3.ANM' ] || fail "the animations: $(cat "$work/plays")"
     ;;

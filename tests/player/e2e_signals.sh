@@ -7,53 +7,9 @@
 # Usage: e2e_signals.sh JORKKI_EXECUTABLE (with PLAY and data/ beside it)
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-tm() { tmux -S "$work/tmux" -f /dev/null "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/tmux_lib.sh"
+start_shell TERM=xterm-256color
 
-tm new-session -d -s e2e -x 80 -y 25 \
-  "cd '$work' && exec env PS1='$ ' LANG=C.UTF-8 TERM=xterm-256color bash --norc --noprofile -i"
-
-screen() { tm capture-pane -p -t e2e; }
-fail() {
-  echo "FAIL: $*" >&2
-  screen >&2 || true
-  exit 1
-}
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-# Waits until `test_command...` succeeds, for at most $2 seconds (counted in milliseconds).
-wait_until() {
-  local what=$1 deadline=$(($(now_ms) + $2 * 1000))
-  shift 2
-  until "$@"; do
-    (($(now_ms) < deadline)) || fail "timed out waiting for $what"
-    sleep 0.02
-  done
-}
-shows() { screen | grep -qF -- "$1"; }
-lacks() { ! shows "$1"; }
-type_line() { tm send-keys -t e2e -l "$1" && tm send-keys -t e2e Enter; }
-same_settings() { diff "$work/before" "$work/$1" >/dev/null || fail "stty -a differs ($1)"; }
-# The process $1 and all below it.
-tree() {
-  local pid
-  echo "$1"
-  for pid in $(ps -o pid= --ppid "$1"); do tree "$pid"; done
-}
-all_stopped() {
-  local pid
-  for pid in "$@"; do
-    [[ $(ps -o stat= -p "$pid") == T* ]] || return 1
-  done
-}
-# Gone, or a zombie that only waits for its parent to notice.
-none_alive() {
-  local pid
-  for pid in "$@"; do
-    [[ $(ps -o stat= -p "$pid") == "" || $(ps -o stat= -p "$pid") == Z* ]] || return 1
-  done
-}
-shell_has_the_terminal() { [ "$(tm display-message -p -t e2e '#{pane_current_command}')" = bash ]; }
 intro_playing() { shows "▓▓" || shows "KUUMAA"; }
 
 type_line 'stty -a > before'

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,20 +86,51 @@ int runChild(const char* script) {
   return status;
 }
 
-TEST(TtySession, WhileAChildRunsTheGameIgnoresCtrlCButTheChildDoesNot) {
+TEST(TtySession, WhileAChildRunsItsSignalsAreNotInheritedIgnored) {
   PtyPair pty;
   TtySession session(pty.slave, pty.slave);
-  session.enterRawMode();
-  session.restoreMode();
   session.setChildRunning(true);
-  raise(SIGINT);  // the whole foreground group gets it: the game lives on
-  raise(SIGQUIT);
   const int interrupted = runChild("kill -INT $$; exit 7");
   EXPECT_TRUE(WIFSIGNALED(interrupted) && WTERMSIG(interrupted) == SIGINT);
   const int piped = runChild("kill -PIPE $$; exit 7");  // SIGPIPE is not inherited ignored
   EXPECT_TRUE(WIFSIGNALED(piped) && WTERMSIG(piped) == SIGPIPE);
   session.setChildRunning(false);
   EXPECT_EQ(signal(SIGPIPE, SIG_IGN), SIG_IGN);  // ignored again in the game
+}
+
+/// The game while an outside program runs, in a child with the pty as its controlling
+/// terminal: it is sent SIGINT by `kill` or by Ctrl+C (and Ctrl+\) typed on the terminal, then
+/// reads the line typed behind it. Returns the child's wait status: exit 0 if it lived on.
+int gameWithAChildGets(PtyPair& pty, bool killed) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    ioctl(pty.slave, TIOCSCTTY, 0);  // its process group is the terminal's foreground group
+    TtySession session(pty.slave, pty.slave);
+    session.enterRawMode();
+    session.restoreMode();  // as the outside program gets it: Ctrl+C makes a signal
+    session.setChildRunning(true);
+    if (killed) kill(getpid(), SIGINT);
+    const std::string typed = killed ? "X\n" : "\x03\x1cX\n";
+    [[maybe_unused]] ssize_t n = write(pty.master, typed.data(), typed.size());
+    // The terminal sends its signals before it passes on the line behind them.
+    char line[16];
+    n = read(pty.slave, line, sizeof line);
+    _exit(n > 0 && line[0] == 'X' ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+TEST(TtySession, WhileAChildRunsCtrlCIsTheChildsButAKillEndsTheGame) {
+  PtyPair typedOn;
+  const int typed = gameWithAChildGets(typedOn, false);
+  EXPECT_TRUE(WIFEXITED(typed) && WEXITSTATUS(typed) == 0) << typed;
+  PtyPair killedOn;
+  const int killed = gameWithAChildGets(killedOn, true);
+  EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGINT) << killed;
+  EXPECT_TRUE(sameSettings(killedOn.now(), killedOn.found));
 }
 
 TEST(TtySession, CtrlZHandsTheTerminalBackAndFgTakesItAgain) {
