@@ -319,8 +319,8 @@ void Parser::put(const std::vector<std::string_view>& words) {
     step.sprite = static_cast<int>(anim_.sprites.size());
     spriteLine_[step.sprite] = line_;
     anim_.sprites.push_back(std::move(sprite));
-    textActor = "\"";  // no name written in a file can look like this
-    textActor += std::to_string(line_);
+    // No name written in a file can look like this.
+    textActor.assign(1, '"').append(std::to_string(line_));
     actorName = textActor;
   } else {
     step.sprite = spriteIndex(words[1]);
