@@ -3,6 +3,7 @@
 // parsers and "Redo from start", from prompts anywhere on the text or graphics screen. Nothing
 // may crash or write off the screen; every answer is a line the PC could hold and every number
 // is finite; the cursor stays on the screen.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -75,9 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   jorkki::ScriptedRandom random;
   jorkki::RecordingCommandRunner runner;
   jorkki::Console console(display, random, runner);
-  constexpr int kModes[] = {0, 9, 12};
-  if (const int mode = kModes[data[0] % 3]; mode != 0) console.setScreenMode(mode);
-  for (std::size_t i = kPlan; i < size; ++i) display.press(keyFor(data[i]));
+  // In a graphics mode every key repaints the line's glyphs pixel by pixel, so there a short
+  // run of keys keeps the fuzzer fast; Tab still fills a whole line in a few of them.
+  constexpr int kModes[] = {0, 0, 9, 12};
+  const int mode = kModes[data[0] % std::size(kModes)];
+  std::size_t keys = size - kPlan;
+  if (mode != 0) {
+    console.setScreenMode(mode);
+    keys = std::min<std::size_t>(keys, 64);
+  }
+  for (std::size_t i = 0; i < keys; ++i) display.press(keyFor(data[kPlan + i]));
 
   try {
     for (std::size_t question = 0;; ++question) ask(console, data[1 + question % (kPlan - 1)]);
