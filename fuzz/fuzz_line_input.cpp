@@ -1,17 +1,24 @@
 // Random key streams typed into the real line editor: the console with the headless display
 // reads Enter-terminated lines through inputLine and inputNumber, with their answer and number
 // parsers and "Redo from start", from prompts anywhere on the text or graphics screen. Nothing
-// may crash or write off the screen; every answer is a line the PC could hold and every number
-// is finite; the cursor stays on the screen.
+// may crash or write off the screen, the cursor stays on it, and every answer is the one the
+// same keys give in a bare line editor: no key lost, none typed twice.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
+#include "console/answer_parser.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/line_editor.h"
 #include "frontends/headless/headless_display.h"
 
 namespace {
@@ -48,19 +55,48 @@ void checkCursor(const jorkki::TextScreen& text) {
   }
 }
 
-/// One question: where its prompt stands and which of the two inputs asks it.
-void ask(jorkki::Console& console, std::uint8_t plan) {
+/// The same keys typed into a bare line editor, line by line: what the console must answer.
+class TypedLines {
+ public:
+  explicit TypedLines(std::vector<Key> keys) : keys_(std::move(keys)) {}
+
+  /// The next line ended by Enter; the console has just returned one, so it must be there.
+  std::string next() {
+    jorkki::LineEditor editor(jorkki::Console::kMaxLine);
+    for (;;) {
+      if (next_ == keys_.size()) __builtin_trap();
+      const Key key = keys_[next_++];
+      if (key.code == KeyCode::ModifierOnly) continue;  // ends a wait, never typed
+      if (editor.apply(key) == jorkki::LineEditor::Outcome::Done) return editor.line();
+    }
+  }
+
+ private:
+  std::vector<Key> keys_;
+  std::size_t next_ = 0;
+};
+
+/// One question: where its prompt stands and which of the two inputs asks it. The answer is
+/// the first of the typed lines its parser takes; the others were met with "Redo from start".
+void ask(jorkki::Console& console, TypedLines& typed, std::uint8_t plan) {
   const jorkki::TextScreen& text = console.screen().text;
   if ((plan & 2) != 0) {
     console.locate(1 + (plan >> 2) % text.rows(), 1 + (plan * 37) % jorkki::TextScreen::kColumns);
   }
   const std::string_view prompt = kPrompts[(plan >> 4) % std::size(kPrompts)];
   if ((plan & 1) != 0) {
-    const std::string answer = console.inputLine(prompt);
-    if (jorkki::utf8ToCp437(answer).size() > jorkki::Console::kMaxLine) __builtin_trap();
+    const std::string answer = jorkki::utf8ToCp437(console.inputLine(prompt));
+    std::optional<std::string> expected;
+    while (!expected) expected = jorkki::parseAnswer(typed.next());
+    if (answer != *expected) __builtin_trap();
   } else {
     const float number = console.inputNumber(prompt);
-    if (!std::isfinite(number)) __builtin_trap();
+    std::variant<std::monostate, float, jorkki::NumberOverflow> expected;
+    while (!std::holds_alternative<float>(expected)) expected = jorkki::parseNumber(typed.next());
+    if (!std::isfinite(number) || std::bit_cast<std::uint32_t>(number) !=
+                                      std::bit_cast<std::uint32_t>(std::get<float>(expected))) {
+      __builtin_trap();
+    }
   }
   if (text.cursorVisible) __builtin_trap();
   checkCursor(text);
@@ -85,10 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     console.setScreenMode(mode);
     keys = std::min<std::size_t>(keys, 64);
   }
-  for (std::size_t i = 0; i < keys; ++i) display.press(keyFor(data[kPlan + i]));
+  std::vector<Key> typed;
+  for (std::size_t i = 0; i < keys; ++i) typed.push_back(keyFor(data[kPlan + i]));
+  for (const Key key : typed) display.press(key);
+  TypedLines lines(std::move(typed));
 
   try {
-    for (std::size_t question = 0;; ++question) ask(console, data[1 + question % (kPlan - 1)]);
+    for (std::size_t question = 0;; ++question)
+      ask(console, lines, data[1 + question % (kPlan - 1)]);
   } catch (const jorkki::ScriptFinished&) {
     // The keys ran out, in the middle of a line or between two.
   } catch (const jorkki::ProgramExit& exit) {
