@@ -174,11 +174,7 @@ Scene quietFlight(Game& game) {
 
 Scene hijack(Game& game) {
   Console& c = game.console;
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawGunPicture(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
+  pictureScreen(c, drawGunPicture);
   const std::string answer =
       ask(c,
           {"SAAT ASEEN, JA MENET KONEEN OHJAAMOON.", "MINNEKÄS KONE KÄÄNNETÄÄN?", "1 = AMERIKKAAN",

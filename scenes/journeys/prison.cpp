@@ -97,7 +97,7 @@ Scene escapeTunnel(Game& game) {
 }
 
 Scene escapeGuard(Game& game) {
-  showMessage(game.console, {"TÄMÄ ON KOKO PERHEEN PELI, JA SITÄPAITSI VARTIJA ON LOMALLA."});
+  showMessage(game.console, {"TÄMÄ ON KOKO PERHEEN PELI, JA SITÄ PAITSI VARTIJA ON LOMALLA."});
   return Scene::CellQuestion;
 }
 

@@ -105,11 +105,7 @@ void drawTicket(Console& c) {
 
 Scene chinaTicket(Game& game) {
   Console& c = game.console;
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawTicket(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
+  pictureScreen(c, drawTicket);
   const std::string answer =
       ask(c,
           {"1 = MENET KIINAAN", "2 = VAIHDAT LENTOLIPUN RAHAKSI, JA MENETKIN VENÄJÄLLE",

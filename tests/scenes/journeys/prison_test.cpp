@@ -193,7 +193,7 @@ TEST(EscapeTunnel, TheLakesRowScrollsThePictureUpOneRowUnderTheNarration) {
 TEST(EscapeGuard, AFamilyGameAndTheGuardIsOnHoliday) {
   GameRun run;
   run.play(Scene::EscapeGuard);
-  EXPECT_TRUE(screenIs(run, {"TÄMÄ ON KOKO PERHEEN PELI, JA SITÄPAITSI VARTIJA ON LOMALLA."}));
+  EXPECT_TRUE(screenIs(run, {"TÄMÄ ON KOKO PERHEEN PELI, JA SITÄ PAITSI VARTIJA ON LOMALLA."}));
 }
 
 }  // namespace
