@@ -26,6 +26,7 @@ void Console::setScreenMode(int mode) {
   screen_.text = TextScreen(geometry->textRows);
   screen_.pixels.resize(geometry->width, geometry->height);
   pen_ = DrawPen{geometry->centre, 15};
+  screen_.linePicture = false;
   setColor(mode == 0 ? 7 : 15, 0);
   screen_.text.fill(Cell{' ', attr_});
 }
@@ -33,6 +34,7 @@ void Console::setScreenMode(int mode) {
 void Console::drawMacro(std::string_view commands) {
   if (screen_.mode == 0) stopWithError(kIllegalFunctionCall);
   if (!runDrawMacro(commands, screen_.pixels, pen_)) stopWithError(kIllegalFunctionCall);
+  screen_.linePicture = true;
 }
 
 void Console::drawCircle(int x, int y, int radius, std::optional<double> startAngle) {
@@ -46,6 +48,7 @@ void Console::drawCircle(int x, int y, int radius, std::optional<double> startAn
   drawEllipseArc(screen_.pixels, {x, y}, radius, radiusY, start,
                  static_cast<std::uint8_t>(foreground_ % 16));
   pen_.at = {x, y};
+  screen_.linePicture = true;
 }
 
 void Console::drawLine(int x1, int y1, int x2, int y2, int colour) {
@@ -55,6 +58,7 @@ void Console::drawLine(int x1, int y1, int x2, int y2, int colour) {
   }
   jorkki::drawLine(screen_.pixels, {x1, y1}, {x2, y2}, static_cast<std::uint8_t>(colour));
   pen_.at = {x2, y2};
+  screen_.linePicture = true;
 }
 
 void Console::playTone(int frequencyHz, float ticks) {

@@ -67,7 +67,8 @@ class TextScreen {
 struct Screen {
   int mode = 0;  // 0 = the 80 x 25 text screen
   TextScreen text;
-  Framebuffer pixels;  // empty in the text mode
+  Framebuffer pixels;        // empty in the text mode
+  bool linePicture = false;  // lines or circles drawn since the mode was set: a picture, not text
 };
 
 }  // namespace jorkki

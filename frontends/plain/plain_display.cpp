@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kAskForEnter = "[Paina Enteriä]";
 
-/// The game draws one line picture in each graphics mode.
+/// The game draws one line picture in each graphics mode (the farewell's mode 12 holds only text).
 std::string_view pictureName(int mode) {
   switch (mode) {
     case 9:
@@ -83,8 +83,12 @@ void PlainDisplay::printChanges(bool holdPromptRow) {
   if (latest_.mode != shownMode_ || static_cast<int>(shown_.size()) != rowCount + 1) {
     // A new screen mode starts with a blank screen: everything on it is new.
     shown_.assign(static_cast<std::size_t>(rowCount + 1), "");
-    if (latest_.mode != 0) out_ << "[Kuva: " << pictureName(latest_.mode) << "]\n";
     shownMode_ = latest_.mode;
+    pictureAnnounced_ = false;
+  }
+  if (latest_.mode != 0 && latest_.linePicture && !pictureAnnounced_) {
+    out_ << "[Kuva: " << pictureName(latest_.mode) << "]\n";
+    pictureAnnounced_ = true;
   }
   std::vector<std::string> rows(static_cast<std::size_t>(rowCount + 1));
   for (int r = 1; r <= rowCount; ++r) rows[r] = plainRow(text, r);

@@ -56,6 +56,7 @@ class PlainDisplay final : public Display {
   Screen latest_;
   std::vector<std::string> shown_;  // each row as last printed (or answered into)
   int shownMode_ = 0;
+  bool pictureAnnounced_ = false;  // the picture of the mode shown, named once
 };
 
 /// Outside programs under the plain front end: the animations are told by their name instead

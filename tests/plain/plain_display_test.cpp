@@ -80,6 +80,14 @@ TEST_F(PlainDisplayTest, PicturesAndAnimationsAreToldByName) {
             "[Animaatio: alku]\n[Kuva: poliisiauto]\n[Paina Enteriä]\n[Animaatio: loppu]\n");
 }
 
+TEST_F(PlainDisplayTest, TextAloneInAGraphicsModeIsNoPicture) {
+  script("\n");
+  console.setScreenMode(12);  // the farewell's remark is text in the 640 x 480 mode
+  console.printLine("PELKKÄÄ TEKSTIÄ");
+  console.waitKeyOrSeconds(0);
+  EXPECT_EQ(out.str(), "PELKKÄÄ TEKSTIÄ\n[Paina Enteriä]\n");
+}
+
 TEST_F(PlainDisplayTest, TheEndOfTheInputEndsTheProgram) {
   try {
     console.inputLine("?");
