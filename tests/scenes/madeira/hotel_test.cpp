@@ -226,7 +226,7 @@ TEST(ToiletCorridor, TheLeftIsAWallTheRightTheToilets) {
 TEST(Hotel, FromTheMainMenuToTheToilet) {
   GameRun run;
   run.display.answer("1");
-  testing::beachToToilet(run.display);
+  beachToToilet(run.display);
   run.playFromStart();
   EXPECT_EQ(run.current(), Scene::Toilet) << run.describe();
 }

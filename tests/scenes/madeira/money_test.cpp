@@ -26,8 +26,8 @@ TEST(Money, FromTheMainMenuTheVillageBankPaysTheFlightTheBigBankTheCell) {
        {std::pair{"3", Scene::FlightToSwitzerland}, std::pair{"1", Scene::PrisonCell}}) {
     GameRun run;
     run.display.answer("1");
-    testing::beachToToilet(run.display);
-    testing::toiletToAirport(run.display).answer("1").answer("4").answer(bank).modifier();
+    beachToToilet(run.display);
+    toiletToAirport(run.display).answer("1").answer("4").answer(bank).modifier();
     run.playFromStart();
     EXPECT_TRUE(run.entered(next)) << run.describe();
     EXPECT_FALSE(run.entered(Scene::GameOver));

@@ -6,20 +6,14 @@
 #include <initializer_list>
 
 #include "frontends/headless/game_run.h"
+#include "frontends/headless/winning_road.h"
 
 namespace jorkki::testing {
-
-/// The launch's sweep: each of its tones but the first waits for the one before it to end.
-inline void letTheSweepRunOut(HeadlessDisplay& d) {
-  for (int i = 0; i < 50; ++i) d.letTimePass();
-}
 
 /// From the launch with the gun bought: the sweep and the six waits before the destinations.
 inline HeadlessDisplay& flyToTheDestinations(GameRun& run) {
   run.game.state.gunAnswer = "1";
-  letTheSweepRunOut(run.display);
-  for (int i = 0; i < 6; ++i) run.display.modifier();
-  return run.display;
+  return launchToTheDestinations(run.display);
 }
 
 struct AnswerCase {

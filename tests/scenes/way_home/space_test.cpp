@@ -12,7 +12,6 @@ namespace {
 
 using testing::attrAt;
 using testing::expectAnswersLeadTo;
-using testing::letTheSweepRunOut;
 using testing::screenIs;
 using testing::showsAt;
 
