@@ -65,6 +65,13 @@ Script& keys(Script& s, int count) {
   return s;
 }
 
+/// `count` timed waits run out, one after another, with no key.
+template <typename Script>
+Script& letTimePass(Script& s, int count) {
+  for (int i = 0; i < count; ++i) s.letTimePass();
+  return s;
+}
+
 /// From the beach through the hotel and its toilet corridor to the toilet menu.
 template <typename Script>
 Script& beachToToilet(Script& s) {
@@ -80,8 +87,7 @@ Script& toiletToAirport(Script& s) {
 /// The launch's sweep: each of its tones but the first waits for the one before it to end.
 template <typename Script>
 Script& letTheSweepRunOut(Script& s) {
-  for (int i = 0; i < 50; ++i) s.letTimePass();
-  return s;
+  return letTimePass(s, 50);
 }
 
 /// From the main menu to the seat on the flight to Switzerland: the hotel's toilet, the hand

@@ -5,6 +5,7 @@
 
 #include "console/clock.h"
 #include "space_routes.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
