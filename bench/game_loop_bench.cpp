@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/winning_road.h"
 #include "frontends/headless/game_run.h"
+#include "frontends/headless/winning_road.h"
 #include "shell/game_loop.h"
 
 namespace jorkki {
 namespace {
 
-const bench::Road& road() {
-  static const bench::Road r = bench::winningRoad();
+const Road& road() {
+  static const Road r = winningRoad();
   return r;
 }
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/winning_road.h"
+#include "frontends/headless/winning_road.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void pumpUntilQuiet(Game& game) {
 }
 
 /// What a key of the road sends: Shift alone in the kitty keyboard protocol, Enter, or text.
-std::string bytesOf(const jorkki::bench::RoadStep& step) {
+std::string bytesOf(const jorkki::RoadStep& step) {
   if (step.key.code == jorkki::KeyCode::ModifierOnly) return "\x1b[57441u";
   if (step.key.code == jorkki::KeyCode::Enter) return "\r";
   return jorkki::cp437ToUtf8(std::string(1, static_cast<char>(step.key.ch)));
@@ -122,7 +122,7 @@ std::string bytesOf(const jorkki::bench::RoadStep& step) {
 
 /// The winning road key by key: for each key, the write calls and bytes that answered it.
 void playTheRoad(Game& game) {
-  const jorkki::bench::Road road = jorkki::bench::winningRoad();
+  const jorkki::Road road = jorkki::winningRoad();
   std::vector<long> screenWrites, echoWrites;
   std::size_t screenBytes = 0, echoBytes = 0;
   for (std::size_t i = 0; i < road.steps.size(); ++i) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/screen_bytes.h"
-#include "bench/winning_road.h"
 #include "frontends/headless/game_run.h"
+#include "frontends/headless/winning_road.h"
 #include "frontends/terminal/renderer.h"
 
 namespace jorkki {
@@ -33,7 +33,7 @@ struct RoadFigures {
 };
 
 RoadFigures measureRoad() {
-  const bench::Road road = bench::winningRoad();
+  const Road road = winningRoad();
   GameRun run;
   TerminalRenderer trueColor(RenderOptions{ColorDepth::TrueColor, true, 25, true, true, true});
   TerminalRenderer palette256(RenderOptions{ColorDepth::Palette256, true, 25, true, true, true});

@@ -52,7 +52,10 @@ std::string placed(std::initializer_list<std::pair<int, std::string_view>> piece
 
 /// The screen most pictures stand on: white on blue, cleared, the picture drawn, then white on
 /// blue again with the cursor at row 1 for the text.
-inline void pictureScreen(Console& c, void (*drawPicture)(Console&)) {
+/// `drawPicture` is called with the console: a drawing function, or a lambda for a picture that
+/// needs more than the console (a shop's sign, a face's colour).
+template <typename DrawPicture>
+void pictureScreen(Console& c, DrawPicture&& drawPicture) {
   c.setColor(15, 1);
   c.clearScreen();
   drawPicture(c);

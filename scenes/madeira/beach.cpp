@@ -20,11 +20,7 @@ void drawPalmTree(Console& c) {
 
 Scene beach(Game& game) {
   Console& c = game.console;
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawPalmTree(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
+  pictureScreen(c, drawPalmTree);
   const std::string answer =
       ask(c,
           {"OLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA.",

@@ -141,11 +141,7 @@ Scene twoDoors(Game& game) {
 
 Scene unionMeeting(Game& game) {
   Console& c = game.console;
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawUnionMeeting(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
+  pictureScreen(c, drawUnionMeeting);
   printLines(c, {"OVEN TAKANA ON MENEILLÄÄN MADEIRAN KUNNALLISTEN TYÖNTEKIJÖIDEN LIITON KOKOUS.",
                  "PAISKAAT OVEN KIINNI", "AVAAT TOISEN OVEN"});
   waitKey(c);

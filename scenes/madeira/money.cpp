@@ -23,18 +23,9 @@ Scene airport(Game& game) {
   return Scene::Airport;
 }
 
-/// A blue screen with the banknote; the text then starts at row 1.
-void banknoteScreen(Console& c) {
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawBanknote(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
-}
-
 Scene moneyMenu(Game& game) {
   Console& c = game.console;
-  banknoteScreen(c);
+  pictureScreen(c, drawBanknote);
   const std::string answer =
       ask(c,
           {"MITENKÄS MEINASIT RAHAA HOMMATA?", "1 = SYTYTÄ HOTELLI TULEEN JA HOMMAA VAKUUTUSRAHAT ",
@@ -85,7 +76,7 @@ Scene bankChoice(Game& game) {
   }
   if (answer == "2") showMessage(c, {"EI RYÖSTÖ ONNISTUNUT.", "PÄÄSIT KUITENKIN PAKOON"});
   if (answer == "3") {
-    banknoteScreen(c);
+    pictureScreen(c, drawBanknote);
     c.printLine("RYÖSTÖ ONNISTUI, SAIT TARPEEKSI RAHAA");
     waitKey(c);
     return Scene::FlightToSwitzerland;

@@ -73,11 +73,7 @@ Scene chessDepartment(Game& game) {
 }
 
 void showBusinessOutcome(Console& c, std::string_view text) {
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawHeap(c);
-  c.setColor(15, 1);
-  c.locate(1, 1);
+  pictureScreen(c, drawHeap);
   c.printLine(text);
   waitKey(c);
 }

@@ -15,11 +15,7 @@ constexpr ShopSign kSMarket{"S-MARKET!", 57, 7, "THE S-MARKET", 57, ""};
 /// The shop on a blue screen, its message from the top left, a key.
 void showShopFront(Console& c, const ShopSign& sign,
                    std::initializer_list<std::string_view> message) {
-  c.setColor(15, 1);
-  c.clearScreen();
-  drawShopFront(c, sign);
-  c.setColor(15, 1);
-  c.locate(1, 1);
+  pictureScreen(c, [&sign](Console& console) { drawShopFront(console, sign); });
   printLines(c, message);
   waitKey(c);
 }

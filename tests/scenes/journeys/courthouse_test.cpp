@@ -4,7 +4,7 @@
 
 #include "arrest_routes.h"
 #include "scenes/scene_kit.h"
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {

@@ -6,7 +6,7 @@
 
 #include "scenes/scene_kit.h"
 #include "scenes/talkative_face.h"
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {

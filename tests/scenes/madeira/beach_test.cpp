@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_loop.h"
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {

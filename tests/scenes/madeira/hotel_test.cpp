@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "madeira_routes.h"
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -226,7 +226,7 @@ TEST(ToiletCorridor, TheLeftIsAWallTheRightTheToilets) {
 TEST(Hotel, FromTheMainMenuToTheToilet) {
   GameRun run;
   run.display.answer("1");
-  testing::beachToToilet(run.display);
+  beachToToilet(run.display);
   run.playFromStart();
   EXPECT_EQ(run.current(), Scene::Toilet) << run.describe();
 }

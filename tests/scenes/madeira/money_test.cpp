@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "madeira_routes.h"
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -12,12 +12,6 @@ using testing::expectLeadsTo;
 using testing::screenIs;
 using testing::showsAt;
 
-/// The walk's one-second waits run out, one after another.
-HeadlessDisplay& letSecondsPass(HeadlessDisplay& d, int seconds) {
-  for (int i = 0; i < seconds; ++i) d.letTimePass();
-  return d;
-}
-
 constexpr std::string_view kBadSuggestion =
     " ON HUONO EHDOTUS. SIITÄ EI TULE MITÄÄN MUUTA KUIN SANOMISTA";
 
@@ -26,8 +20,8 @@ TEST(Money, FromTheMainMenuTheVillageBankPaysTheFlightTheBigBankTheCell) {
        {std::pair{"3", Scene::FlightToSwitzerland}, std::pair{"1", Scene::PrisonCell}}) {
     GameRun run;
     run.display.answer("1");
-    testing::beachToToilet(run.display);
-    testing::toiletToAirport(run.display).answer("1").answer("4").answer(bank).modifier();
+    beachToToilet(run.display);
+    toiletToAirport(run.display).answer("1").answer("4").answer(bank).modifier();
     run.playFromStart();
     EXPECT_TRUE(run.entered(next)) << run.describe();
     EXPECT_FALSE(run.entered(Scene::GameOver));
@@ -99,7 +93,7 @@ TEST(Money, EachDeathReachesTheGameOver) {
   EXPECT_EQ(fire.current(), Scene::GameOverQuestion);
 
   GameRun walk;
-  letSecondsPass(walk.display, 27).modifier().modifier().modifier();
+  letTimePass(walk.display, 27).modifier().modifier().modifier();
   walk.play(Scene::WalkToSwitzerland);
   EXPECT_EQ(walk.current(), Scene::GameOverQuestion);
   EXPECT_EQ(walk.runner.commands, std::vector<std::string>{"PLAY anima2.anm"});
@@ -173,7 +167,7 @@ TEST(WalkToSwitzerland, TwentySevenLinesOneASecondScrollingUp) {
   EXPECT_EQ(run.display.clock().now(), 27 * ticksToMicros(18));
 
   GameRun closing;
-  letSecondsPass(closing.display, 27).modifier().modifier();
+  letTimePass(closing.display, 27).modifier().modifier();
   closing.play(Scene::WalkToSwitzerland);
   EXPECT_EQ(closing.current(), Scene::WalkToSwitzerland);
   EXPECT_TRUE(showsAt(closing, 19, 1, "NYT SE KÄVELEMINEN LOPPU "));
@@ -191,7 +185,7 @@ TEST(WalkToSwitzerland, TheFoodComesUpAfterTheFifthLineEvenAfterANewGame) {
     GameRun sixth;
     sixth.game.state.foodAnswer = foodAnswer;
     sixth.game.state.gameOverAnswer = "1";  // played again: the walk does not care
-    letSecondsPass(sixth.display, 5).stop();
+    letTimePass(sixth.display, 5).stop();
     sixth.play(Scene::WalkToSwitzerland);
     EXPECT_TRUE(showsAt(sixth, 1, 1, "KÄVELET "));
     EXPECT_TRUE(showsAt(sixth, 2, 1, "KÄVELET VIELÄKIN "));

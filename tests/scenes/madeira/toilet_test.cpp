@@ -2,7 +2,7 @@
 
 #include "madeira_routes.h"
 #include "scenes/scene_kit.h"
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -148,7 +148,7 @@ TEST(DoBusiness, EatDiePlayAgainAndTheBowlIsOnlyChance) {
   testing::beachToFoodMenu(run.display).answer("3").letTimePass().modifier();
   run.display.answer("3").answer("2").answer("1").modifier();  // hotel, corridor, toilet, bowl
   run.display.answer("1");                                     // play again at once
-  testing::beachToToilet(run.display).answer("1");
+  beachToToilet(run.display).answer("1");
   run.playFromStart();
   EXPECT_EQ(run.timesEntered(Scene::GameOver), 1);
   EXPECT_EQ(run.game.state.foodAnswer, "3");
@@ -239,7 +239,7 @@ TEST(GraffitiWall, WriteDieComeBackAndTheMessageIsStillThere) {
   run.display.answer("1").answer("JORKKI OLI TÄÄLLÄ");  // write
   run.display.modifier().answer("4").answer("4");       // out, and give up on the beach
   run.display.answer("1");                              // play again at once
-  testing::beachToToilet(run.display).answer("2").answer("5");
+  beachToToilet(run.display).answer("2").answer("5");
   run.display.modifier().answer("2").answer("2").answer("5");  // no new message
   run.play(Scene::Toilet);
   EXPECT_EQ(run.timesEntered(Scene::GameOver), 1);

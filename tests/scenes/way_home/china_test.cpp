@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -11,29 +11,9 @@ namespace {
 
 using testing::attrAt;
 using testing::expectLeadsTo;
+using testing::expectMessageThen;
 using testing::screenIs;
 using testing::showsAt;
-
-struct MessageStep {
-  std::string_view answer;
-  std::string_view message;
-  Scene next;
-};
-
-/// Each answer shows its one-line message; a key then leads to the next scene.
-void expectMessageThen(Scene scene, std::initializer_list<MessageStep> steps) {
-  for (const MessageStep& step : steps) {
-    GameRun shown;
-    shown.display.answer(step.answer);
-    shown.play(scene);
-    EXPECT_TRUE(screenIs(shown, {step.message})) << "answer \"" << step.answer << "\"";
-
-    GameRun after;
-    after.display.answer(step.answer).modifier();
-    after.play(scene);
-    EXPECT_EQ(after.visited, (std::vector{scene, step.next})) << "answer \"" << step.answer << "\"";
-  }
-}
 
 constexpr int kYellowOnRed = 0x4e;
 constexpr int kWhiteOnBlue = 0x1f;

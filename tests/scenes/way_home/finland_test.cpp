@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "space_routes.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/answer_table.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -10,32 +10,9 @@ namespace {
 
 using testing::attrAt;
 using testing::expectLeadsTo;
+using testing::expectOutcomes;
 using testing::screenIs;
 using testing::showsAt;
-
-/// Key presses that end message screens without landing in the next question's line.
-HeadlessDisplay& keys(HeadlessDisplay& d, int count) {
-  for (int i = 0; i < count; ++i) d.modifier();
-  return d;
-}
-
-/// An answer and the message screens it shows, each ended by a key, then the scene it leads to.
-struct Outcome {
-  std::string_view answer;
-  int messages;
-  Scene next;
-};
-
-/// (A death runs on into the game-over question by itself.)
-void expectOutcomes(Scene scene, std::initializer_list<Outcome> outcomes) {
-  for (const Outcome& o : outcomes) {
-    GameRun run;
-    keys(run.display.answer(o.answer), o.messages);
-    run.play(scene);
-    ASSERT_GE(run.visited.size(), 2u) << "answer \"" << o.answer << "\"\n" << run.describe();
-    EXPECT_EQ(run.visited[1], o.next) << "answer \"" << o.answer << "\"\n" << run.describe();
-  }
-}
 
 /// The screen `keysPressed` keys after `answer` at `scene`, still before the next scene.
 struct Screens {

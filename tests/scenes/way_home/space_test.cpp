@@ -5,6 +5,7 @@
 
 #include "console/clock.h"
 #include "space_routes.h"
+#include "support/scene_steps.h"
 #include "support/screen_assertions.h"
 
 namespace jorkki {
@@ -12,7 +13,6 @@ namespace {
 
 using testing::attrAt;
 using testing::expectAnswersLeadTo;
-using testing::letTheSweepRunOut;
 using testing::screenIs;
 using testing::showsAt;
 

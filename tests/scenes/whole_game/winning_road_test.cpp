@@ -1,48 +1,17 @@
 // The whole game played from the intro to the end of the program, on the winning road and on
-// the roads that win in other ways.
+// the roads that win in other ways, built from the winning road's pieces.
+#include "frontends/headless/winning_road.h"
+
 #include <gtest/gtest.h>
 
-#include "scenes/journeys/arrest_routes.h"
-#include "scenes/madeira/madeira_routes.h"
+#include <functional>
+#include <memory>
+
+#include "frontends/headless/game_run.h"
 #include "scenes/scene_table.h"
-#include "scenes/way_home/space_routes.h"
-#include "support/screen_assertions.h"
 
 namespace jorkki {
 namespace {
-
-using testing::shows;
-
-/// From the main menu to the seat on the flight to Switzerland: the hotel's toilet, the hand
-/// dryer's note, the airport, the village bank.
-HeadlessDisplay& mainMenuToTheFlight(HeadlessDisplay& d) {
-  d.answer("1");
-  testing::beachToToilet(d);
-  return testing::toiletToAirport(d).answer("1").answer("4").answer("3").modifier();
-}
-
-/// In Switzerland to the ticket, in English: the street, the man's first words, "NEIN", "YES",
-/// the chat; then the ticket to China.
-HeadlessDisplay& switzerlandToChina(HeadlessDisplay& d) {
-  return d.modifier().modifier().answer("NEIN").answer("YES").modifier().answer("1");
-}
-
-/// From the second flight to the launch, buying the gun: the coffee and the landing, Tao's
-/// story and his back yard, the five provisions, the gun and the two screens after it.
-HeadlessDisplay& secondFlightToTheLaunch(HeadlessDisplay& d) {
-  d.answer("1").modifier().modifier();
-  d.answer("3").modifier().modifier().modifier().modifier();
-  for (int i = 0; i < 5; ++i) d.modifier();
-  return d.answer("1").modifier().modifier();
-}
-
-/// From the launch to the destinations: the sweep runs out, then a key at each of the six
-/// screens of the cruise, the UFO and the victory.
-HeadlessDisplay& launchToTheDestinations(HeadlessDisplay& d) {
-  testing::letTheSweepRunOut(d);
-  for (int i = 0; i < 6; ++i) d.modifier();
-  return d;
-}
 
 TEST(WholeGame, EverySceneHasItsCode) {
   for (int i = 0; i < kSceneCount; ++i) {
@@ -53,12 +22,7 @@ TEST(WholeGame, EverySceneHasItsCode) {
 TEST(WholeGame, TheWinningRoadFromTheIntroToTheClosingScreen) {
   GameRun run;
   HeadlessDisplay& d = run.display;
-  mainMenuToTheFlight(d).answer("3").answer("2").modifier();  // on, no coffee, a quiet flight
-  switzerlandToChina(d);
-  secondFlightToTheLaunch(d);
-  launchToTheDestinations(d).answer("6");  // Finland
-  d.answer("2").answer("2").modifier();    // sunscreen from the K-shop
-  d.modifier();                            // the closing screen
+  winningRoad(d);
   run.playFromStart();
 
   ASSERT_TRUE(run.exitStatus) << run.describe();
@@ -79,7 +43,7 @@ TEST(WholeGame, EnterAtEachOfTheEightWaitsAfterTheGunRedrawsTheDestinationsEight
   GameRun run;
   HeadlessDisplay& d = run.display;
   d.answer("1").enter().enter();  // bought; the two screens after the gun
-  testing::letTheSweepRunOut(d);
+  letTheSweepRunOut(d);
   for (int i = 0; i < 6; ++i) d.enter();
   run.play(Scene::GunShop);
   EXPECT_EQ(run.current(), Scene::ShipDestinations) << run.describe();
@@ -107,7 +71,7 @@ TEST(WholeGame, OtherWinsFromTheIntro) {
   for (const Road& road : roads) {
     GameRun run;
     HeadlessDisplay& d = run.display;
-    mainMenuToTheFlight(d).answer("3").answer("2").modifier();
+    quietFlight(mainMenuToTheFlight(d));
     switzerlandToChina(d);
     secondFlightToTheLaunch(d);
     launchToTheDestinations(d);
@@ -125,12 +89,8 @@ TEST(WholeGame, TheMakersCoffeeCompanyLeadsToHisHomeOnlyWithoutADeath) {
   const auto play = [](bool dieFirst) {
     auto run = std::make_unique<GameRun>();
     HeadlessDisplay& d = run->display;
-    if (dieFirst)
-      d.answer("1").answer("4").modifier().answer("1");  // swims off, plays again
-    else
-      d.answer("1");
-    testing::beachToToilet(d);
-    testing::toiletToAirport(d).answer("1").answer("4").answer("3").modifier();
+    if (dieFirst) d.answer("1").answer("4").modifier();  // swims off; the next "1" plays again
+    mainMenuToTheFlight(d);
     d.answer("3").answer("1").answer("11").modifier().answer("2").modifier();
     switzerlandToChina(d);
     secondFlightToTheLaunch(d);
