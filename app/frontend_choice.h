@@ -21,4 +21,8 @@ FrontEnd chooseFrontEnd(bool plainAsked, const Surroundings& around);
 /// cursor addressing; true for a terminal terminfo does not know (they are xterm-like).
 bool terminalPlacesCursor(const char* term, int fd);
 
+/// Whether the terminfo entry of TERM has `rep`: the terminal repeats the character just
+/// written (CSI n b). False for a terminal terminfo does not know.
+bool terminalRepeatsCharacters(const char* term, int fd);
+
 }  // namespace jorkki

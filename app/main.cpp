@@ -23,12 +23,13 @@ namespace {
 
 using namespace jorkki;
 
-int playInTerminal() {
+int playInTerminal(bool terminfoRepeats) {
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
     Speaker speaker;
     GraphicsPainter pictures;
-    TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
+    TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment(),
+                            terminfoRepeats);
     display.setToneOutput(&speaker);
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
@@ -99,5 +100,5 @@ int main(int argc, char** argv) {
     case FrontEnd::Terminal:
       break;
   }
-  return playInTerminal();
+  return playInTerminal(terminalRepeatsCharacters(std::getenv("TERM"), STDOUT_FILENO));
 }

@@ -17,6 +17,8 @@ TerminalSettings TerminalSettings::from(const Lookup& getenv) {
   if (value("JORKKI_CHARSET") == "ascii") s.utf8 = false;
   s.ask = value("JORKKI_QUERY") != "0";
   s.kittyKeyboard = value("JORKKI_KITTY_KEYS") != "0";
+  if (value("JORKKI_REP") == "1") s.repeat = true;
+  if (value("JORKKI_REP") == "0") s.repeat = false;
   const std::string_view pictures = value("JORKKI_GRAPHICS");
   if (pictures == "sixel" || pictures == "kitty" || pictures == "text") {
     s.pictures = std::string(pictures);

@@ -21,7 +21,8 @@ struct TerminalCapabilities {
   int cellHeight = 0;
   ColorDepth depth = ColorDepth::Ansi16;
   bool utf8 = true;
-  bool answered = false;  // the device attributes came back (so every answer is in)
+  bool answered = false;           // the device attributes came back (so every answer is in)
+  bool repeatsCharacters = false;  // REP (CSI n b): TERM's terminfo entry has rep
 };
 
 /// JORKKI_* settings; each unset one leaves the choice to the terminal's answers.
@@ -31,6 +32,7 @@ struct TerminalSettings {
   bool ask = true;                      // JORKKI_QUERY=0: ask the terminal nothing
   bool kittyKeyboard = true;            // JORKKI_KITTY_KEYS=0: keep the legacy keyboard
   std::optional<std::string> pictures;  // JORKKI_GRAPHICS=sixel|kitty|text
+  std::optional<bool> repeat;           // JORKKI_REP=1|0: the terminal repeats characters
 
   using Lookup = std::function<const char*(const char*)>;
   static TerminalSettings from(const Lookup& getenv);

@@ -27,8 +27,13 @@ std::string_view environment(const char* name) {
   return v ? v : "";
 }
 
-TerminalCapabilities initialCapabilities(const TerminalSettings& settings) {
+bool insideTmux() { return !environment("TMUX").empty(); }
+bool insideGnuScreen() { return !environment("STY").empty() && !insideTmux(); }
+
+TerminalCapabilities initialCapabilities(const TerminalSettings& settings, bool terminfoRepeats) {
   TerminalCapabilities caps;
+  // GNU screen's own entry lacks rep; under a TERM that claims it, it is not to be trusted.
+  caps.repeatsCharacters = settings.repeat.value_or(terminfoRepeats && !insideGnuScreen());
   caps.depth =
       settings.depth.value_or(colorDepthFrom("", environment("COLORTERM"), environment("TERM")));
   caps.utf8 = settings.utf8.value_or(utf8Locale([](const char* n) { return std::getenv(n); }));
@@ -39,8 +44,11 @@ RenderOptions renderOptionsFor(const TerminalCapabilities& caps) {
   RenderOptions options;
   options.depth = caps.depth;
   options.utf8 = caps.utf8;
-  // GNU screen (STY, and not a tmux inside it) erases to its own colours.
-  options.eraseUsesBackground = environment("STY").empty() || !environment("TMUX").empty();
+  options.repeatsCharacters = caps.repeatsCharacters;
+  // tmux (3.3) drops a REP after any character but ASCII, whatever TERM it is given.
+  options.repeatsOnlyAscii = insideTmux();
+  // GNU screen erases to its own colours.
+  options.eraseUsesBackground = !insideGnuScreen();
   options.cursorShapes = !environment("TERM").starts_with("linux");
   return options;
 }
@@ -71,9 +79,10 @@ std::vector<std::string> wrap(const std::string& text, int width) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settings)
+TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settings,
+                                 bool terminfoRepeats)
     : settings_(settings),
-      caps_(initialCapabilities(settings)),
+      caps_(initialCapabilities(settings, terminfoRepeats)),
       session_(in, out),
       renderer_(renderOptionsFor(caps_)),
       decoder_(caps_.utf8) {

@@ -28,6 +28,10 @@ TEST(TerminalSettings, EachSettingForcesOnlyWithAWordItKnows) {
   EXPECT_FALSE(settingsFrom({{"JORKKI_KITTY_KEYS", "0"}}).kittyKeyboard);
   EXPECT_EQ(settingsFrom({{"JORKKI_GRAPHICS", "kitty"}}).pictures, "kitty");
   EXPECT_EQ(settingsFrom({{"JORKKI_GRAPHICS", "png"}}).pictures, std::nullopt);
+  EXPECT_EQ(settingsFrom({}).repeat, std::nullopt);
+  EXPECT_EQ(settingsFrom({{"JORKKI_REP", "1"}}).repeat, true);
+  EXPECT_EQ(settingsFrom({{"JORKKI_REP", "0"}}).repeat, false);
+  EXPECT_EQ(settingsFrom({{"JORKKI_REP", "yes"}}).repeat, std::nullopt);
 }
 
 TEST(TerminalSettings, TheLocaleDecidesUtf8ByLcAllThenLcCtypeThenLang) {
