@@ -23,13 +23,12 @@ namespace {
 
 using namespace jorkki;
 
-int playInTerminal(bool terminfoRepeats) {
+int playInTerminal() {
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
     Speaker speaker;
     GraphicsPainter pictures;
-    TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment(),
-                            terminfoRepeats);
+    TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
     display.setToneOutput(&speaker);
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
@@ -100,5 +99,5 @@ int main(int argc, char** argv) {
     case FrontEnd::Terminal:
       break;
   }
-  return playInTerminal(terminalRepeatsCharacters(std::getenv("TERM"), STDOUT_FILENO));
+  return playInTerminal();
 }

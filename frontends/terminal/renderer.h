@@ -47,6 +47,7 @@ class TerminalRenderer {
   void invalidate();
   void setRows(int rows);
   void setFillsTheTerminal(bool fills) { options_.fillsTheTerminal = fills; }
+  void setRepeatsCharacters(bool repeats) { options_.repeatsCharacters = repeats; }
   const RenderOptions& options() const { return options_; }
   void setPicturePainter(PicturePainter* painter) { painter_ = painter; }
 

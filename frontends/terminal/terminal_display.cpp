@@ -21,6 +21,7 @@ constexpr Micros kCapabilityWait = 300'000;             // the terminal's answer
 constexpr Micros kCursorReportWait = 300'000;           // where an outside program left the cursor
 constexpr std::string_view kKittyKeysOn = "\x1b[>29u";  // disambiguate, all keys, text
 constexpr std::string_view kKittyKeysOff = "\x1b[<u";
+constexpr std::uint8_t kFullBlock = 0xDB;
 
 std::string_view environment(const char* name) {
   const char* v = std::getenv(name);
@@ -30,10 +31,8 @@ std::string_view environment(const char* name) {
 bool insideTmux() { return !environment("TMUX").empty(); }
 bool insideGnuScreen() { return !environment("STY").empty() && !insideTmux(); }
 
-TerminalCapabilities initialCapabilities(const TerminalSettings& settings, bool terminfoRepeats) {
+TerminalCapabilities initialCapabilities(const TerminalSettings& settings) {
   TerminalCapabilities caps;
-  // GNU screen's own entry lacks rep; under a TERM that claims it, it is not to be trusted.
-  caps.repeatsCharacters = settings.repeat.value_or(terminfoRepeats && !insideGnuScreen());
   caps.depth =
       settings.depth.value_or(colorDepthFrom("", environment("COLORTERM"), environment("TERM")));
   caps.utf8 = settings.utf8.value_or(utf8Locale([](const char* n) { return std::getenv(n); }));
@@ -45,7 +44,8 @@ RenderOptions renderOptionsFor(const TerminalCapabilities& caps) {
   options.depth = caps.depth;
   options.utf8 = caps.utf8;
   options.repeatsCharacters = caps.repeatsCharacters;
-  // tmux (3.3) drops a REP after any character but ASCII, whatever TERM it is given.
+  // tmux (3.3) drops a REP after any character but ASCII. The probe's block fails there, but
+  // the probe of an ASCII screen ('#') passes, and JORKKI_REP=1 repeats whatever it found.
   options.repeatsOnlyAscii = insideTmux();
   // GNU screen erases to its own colours.
   options.eraseUsesBackground = !insideGnuScreen();
@@ -79,23 +79,27 @@ std::vector<std::string> wrap(const std::string& text, int width) {
 
 }  // namespace
 
-TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settings,
-                                 bool terminfoRepeats)
+TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settings)
     : settings_(settings),
-      caps_(initialCapabilities(settings, terminfoRepeats)),
+      caps_(initialCapabilities(settings)),
       session_(in, out),
       renderer_(renderOptionsFor(caps_)),
       decoder_(caps_.utf8) {
   session_.enterRawMode();
   updateLeaveSequence();
   if (settings_.ask) {
-    write(capabilityQuestions(environment("TERM")));
+    // The repeat is tried with the glyph the pictures are made of. Inside GNU screen the game
+    // does not repeat at all, probe or not (it was never tried there); a setting needs no probe.
+    const bool probeRepeat = !settings_.repeat && !insideGnuScreen();
+    const GlyphTable glyphs(caps_.utf8);
+    write(capabilityQuestions(environment("TERM"), probeRepeat ? glyphs.bytes(kFullBlock) : ""));
     readReplies(kCapabilityWait, [this](const TerminalReply& reply) {
       takeReply(reply, caps_);
       return caps_.answered;
     });
   }
   applySettings(settings_, caps_);
+  renderer_.setRepeatsCharacters(caps_.repeatsCharacters);
   if (caps_.kittyKeyboard) {
     write(kKittyKeysOn);
     kittyKeys_ = true;

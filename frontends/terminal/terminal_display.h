@@ -25,9 +25,8 @@ class TerminalDisplay final : public Display {
   static constexpr int kTerminalGone = 1;
 
   /// Takes the terminal `in`/`out` (raw mode, signals) and asks what it can do. Throws
-  /// std::runtime_error when `in` is not a terminal. `terminfoRepeats`: TERM's terminfo entry
-  /// has rep (the terminal cannot be asked that).
-  TerminalDisplay(int in, int out, const TerminalSettings& settings, bool terminfoRepeats = false);
+  /// std::runtime_error when `in` is not a terminal.
+  TerminalDisplay(int in, int out, const TerminalSettings& settings);
   ~TerminalDisplay() override;
 
   const Clock& clock() const override { return clock_; }
