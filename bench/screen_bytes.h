@@ -23,7 +23,8 @@
 namespace jorkki::bench {
 
 /// The terminal both draw for: ncurses takes its terminfo entry, and the renderer repeats
-/// characters (REP) where that entry has rep, as the game decides, unless `repeats` says.
+/// characters (REP) where that entry has rep, unless `repeats` says: the game itself asks the
+/// terminal, and xterm, asked, repeats as its entry says.
 constexpr const char* kTerm = "xterm-256color";
 
 inline RenderOptions renderOptionsFor(ColorDepth depth, std::optional<bool> repeats = {}) {
