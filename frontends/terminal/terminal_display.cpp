@@ -45,7 +45,7 @@ RenderOptions renderOptionsFor(const TerminalCapabilities& caps) {
   options.utf8 = caps.utf8;
   options.repeatsCharacters = caps.repeatsCharacters;
   // tmux (3.3) drops a REP after any character but ASCII. The probe's block fails there, but
-  // the probe of an ASCII screen ('#') passes, and JORKKI_REP=1 repeats whatever it found.
+  // an ASCII screen's probe ('#') passes, and JORKKI_REP=1 skips the probe: both keep to ASCII.
   options.repeatsOnlyAscii = insideTmux();
   // GNU screen erases to its own colours.
   options.eraseUsesBackground = !insideGnuScreen();
