@@ -14,14 +14,37 @@ FrontEnd chooseFrontEnd(bool plainAsked, const Surroundings& around) {
   return around.terminalPlacesCursor ? FrontEnd::Terminal : FrontEnd::Plain;
 }
 
+namespace {
+
+enum class Entry { Has, Lacks, HardCopy, Unknown };
+
+/// Whether the terminfo entry of `term` has the string capability `name`. A terminal that
+/// curses has set up in the same program stays its current one.
+Entry lookUp(const char* term, int fd, const char* name) {
+  TERMINAL* const before = cur_term;
+  int status = 0;
+  Entry found = Entry::Unknown;
+  if (setupterm(term, fd, &status) != OK) {
+    found = status == 1 ? Entry::HardCopy : Entry::Unknown;
+  } else {
+    const char* value = tigetstr(name);
+    found = value && value != reinterpret_cast<const char*>(-1) ? Entry::Has : Entry::Lacks;
+    del_curterm(cur_term);
+  }
+  set_curterm(before);
+  return found;
+}
+
+}  // namespace
+
 bool terminalPlacesCursor(const char* term, int fd) {
   if (!term || !*term || std::strcmp(term, "dumb") == 0) return false;
-  int status = 0;
-  if (setupterm(term, fd, &status) != OK) return status != 1;  // 1: a hard-copy terminal
-  const char* move = tigetstr("cup");
-  const bool places = move && move != reinterpret_cast<const char*>(-1);
-  del_curterm(cur_term);
-  return places;
+  const Entry move = lookUp(term, fd, "cup");
+  return move == Entry::Has || move == Entry::Unknown;
+}
+
+bool terminalRepeatsCharacters(const char* term, int fd) {
+  return term && *term && lookUp(term, fd, "rep") == Entry::Has;
 }
 
 }  // namespace jorkki

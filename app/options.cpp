@@ -40,7 +40,8 @@ std::string helpText() {
          "\n"
          "With TERM=dumb, or a terminal that cannot place the cursor, the game plays line by\n"
          "line by itself. Settings: JORKKI_COLORS, JORKKI_CHARSET, JORKKI_GRAPHICS,\n"
-         "JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE, JORKKI_DATA_DIR; see jorkki(6).\n";
+         "JORKKI_REP, JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE, JORKKI_DATA_DIR;\n"
+         "see jorkki(6).\n";
 }
 
 std::string versionText() {

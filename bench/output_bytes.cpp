@@ -21,7 +21,8 @@ TextScreen titleScreen() {
 
 void report() {
   const TextScreen title = titleScreen();
-  std::printf("Full title screen (80 x 25, first paint), bytes:\n");
+  std::printf("Full title screen (80 x 25, first paint), bytes; %s, REP %s:\n", bench::kTerm,
+              bench::renderOptionsFor(ColorDepth::TrueColor).repeatsCharacters ? "on" : "off");
   std::printf("%-12s %8s %12s %6s %10s %6s\n", "colours", "bytes", "every cell", "ratio",
               "ink only", "ratio");
   const auto row = [](const char* name, double bytes, double all, double ink) {
@@ -31,7 +32,7 @@ void report() {
   for (const auto& [name, depth] :
        {std::pair{"24-bit", ColorDepth::TrueColor}, std::pair{"256", ColorDepth::Palette256},
         std::pair{"16", ColorDepth::Ansi16}}) {
-    TerminalRenderer renderer(RenderOptions{depth, true, 25, true, true, true});
+    TerminalRenderer renderer(bench::renderOptionsFor(depth));
     row(name, static_cast<double>(renderer.render(title, true).size()),
         static_cast<double>(lowerBound(title, depth, 25, false)),
         static_cast<double>(lowerBound(title, depth, 25, true)));
@@ -42,7 +43,7 @@ void report() {
       static_cast<double>(lowerBound(title, ColorDepth::Palette256, 25, false)),
       static_cast<double>(lowerBound(title, ColorDepth::Palette256, 25, true)));
 
-  TerminalRenderer renderer(RenderOptions{ColorDepth::TrueColor, true, 25, true, true, true});
+  TerminalRenderer renderer(bench::renderOptionsFor(ColorDepth::TrueColor));
   TextScreen typed = title;
   renderer.render(typed, true);
   typed.at(typed.cursor.row, typed.cursor.col) =

@@ -32,11 +32,11 @@ struct RoadFigures {
   int unmeasured = 0;  // screens drawn just before an outside program took the terminal
 };
 
-RoadFigures measureRoad() {
+RoadFigures measureRoad(std::optional<bool> repeats) {
   const Road road = winningRoad();
   GameRun run;
-  TerminalRenderer trueColor(RenderOptions{ColorDepth::TrueColor, true, 25, true, true, true});
-  TerminalRenderer palette256(RenderOptions{ColorDepth::Palette256, true, 25, true, true, true});
+  TerminalRenderer trueColor(bench::renderOptionsFor(ColorDepth::TrueColor, repeats));
+  TerminalRenderer palette256(bench::renderOptionsFor(ColorDepth::Palette256, repeats));
   bench::CursesScreen curses;
   std::optional<TextScreen> shown;
   int presentsSeen = 0, suspensionsSeen = 0;
@@ -107,8 +107,11 @@ Summary summarise(const std::vector<Measured>& all, bool echoes) {
   return s;
 }
 
-void report(bool everyScreen) {
-  const RoadFigures figures = measureRoad();
+void report(bool everyScreen, std::optional<bool> repeats) {
+  std::printf(
+      "for %s, REP %s\n", bench::kTerm,
+      bench::renderOptionsFor(ColorDepth::TrueColor, repeats).repeatsCharacters ? "on" : "off");
+  const RoadFigures figures = measureRoad(repeats);
   if (everyScreen) {
     std::printf("%-3s %-20s %-6s %7s %7s %7s %7s %8s\n", "#", "scene", "kind", "24-bit", "256",
                 "ncurses", "bound", "9600 bd");
@@ -137,6 +140,15 @@ void report(bool everyScreen) {
 }  // namespace
 }  // namespace jorkki
 
+// --every-screen: a line a screen; --rep=0 or --rep=1: the renderer repeats characters or
+// not, whatever the terminfo entry says.
 int main(int argc, char** argv) {
-  jorkki::report(argc > 1 && std::string_view(argv[1]) == "--every-screen");
+  bool everyScreen = false;
+  std::optional<bool> repeats;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--every-screen") everyScreen = true;
+    if (arg == "--rep=0" || arg == "--rep=1") repeats = arg == "--rep=1";
+  }
+  jorkki::report(everyScreen, repeats);
 }

@@ -10,14 +10,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/frontend_choice.h"
 #include "console/screen.h"
 #include "frontends/terminal/colors.h"
 #include "frontends/terminal/glyphs.h"
+#include "frontends/terminal/renderer.h"
 
 namespace jorkki::bench {
+
+/// The terminal both draw for: ncurses takes its terminfo entry, and the renderer repeats
+/// characters (REP) where that entry has rep, unless `repeats` says: the game itself asks the
+/// terminal, and xterm, asked, repeats as its entry says.
+constexpr const char* kTerm = "xterm-256color";
+
+inline RenderOptions renderOptionsFor(ColorDepth depth, std::optional<bool> repeats = {}) {
+  RenderOptions options{depth, true, 25, true, true, true};
+  options.repeatsCharacters = repeats.value_or(terminalRepeatsCharacters(kTerm, -1));
+  return options;
+}
 
 /// Whether a terminal shows the two cells alike: a blank shows only its background.
 inline bool looksAlike(Cell a, Cell b) {
@@ -72,7 +86,7 @@ class CursesScreen {
     setenv("COLUMNS", "80", 1);
     out_ = tmpfile();
     in_ = fopen("/dev/null", "r");
-    screen_ = newterm("xterm-256color", out_, in_);
+    screen_ = newterm(kTerm, out_, in_);
     set_term(screen_);
     start_color();
     refresh();  // its own clearing of the screen, not counted

@@ -5,6 +5,12 @@
 #include <cstdlib>
 
 namespace jorkki {
+namespace {
+
+// The column after the probe's glyph and its two repeats, written from column 1.
+constexpr int kRepeatProbeEnd = 4;
+
+}  // namespace
 
 TerminalSettings TerminalSettings::from(const Lookup& getenv) {
   const auto value = [&getenv](const char* name) -> std::string_view {
@@ -17,6 +23,8 @@ TerminalSettings TerminalSettings::from(const Lookup& getenv) {
   if (value("JORKKI_CHARSET") == "ascii") s.utf8 = false;
   s.ask = value("JORKKI_QUERY") != "0";
   s.kittyKeyboard = value("JORKKI_KITTY_KEYS") != "0";
+  if (value("JORKKI_REP") == "1") s.repeat = true;
+  if (value("JORKKI_REP") == "0") s.repeat = false;
   const std::string_view pictures = value("JORKKI_GRAPHICS");
   if (pictures == "sixel" || pictures == "kitty" || pictures == "text") {
     s.pictures = std::string(pictures);
@@ -40,14 +48,24 @@ bool utf8Locale(const TerminalSettings::Lookup& getenv) {
   return false;
 }
 
-std::string capabilityQuestions(std::string_view term) {
-  constexpr std::string_view kDeviceAttributes = "\x1b[c";
-  if (term == "linux" || term.starts_with("linux-")) return std::string(kDeviceAttributes);
+std::string capabilityQuestions(std::string_view term, std::string_view repeatGlyph) {
   std::string q;
-  q += "\x1b[?u";                                     // kitty keyboard flags
-  q += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // kitty graphics: a 1x1 probe
-  q += "\x1b[16t";                                    // the cell size in pixels
-  q += kDeviceAttributes;
+  if (!repeatGlyph.empty()) {
+    // First, before anything a terminal might print of the other questions.
+    q += '\r';
+    q += repeatGlyph;
+    q += "\x1b[2b\x1b[6n";
+  }
+  const bool linuxConsole = term == "linux" || term.starts_with("linux-");
+  if (!linuxConsole) {
+    q += "\x1b[?u";                                     // kitty keyboard flags
+    q += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // kitty graphics: a 1x1 probe
+    q += "\x1b[16t";                                    // the cell size in pixels
+  }
+  q += "\x1b[c";  // the device attributes
+  // The erase asks nothing, so it may follow them; it also wipes what a terminal printed of
+  // the questions on the row.
+  if (!repeatGlyph.empty()) q += "\r\x1b[K";
   return q;
 }
 
@@ -74,6 +92,7 @@ void takeReply(const TerminalReply& reply, TerminalCapabilities& caps) {
       }
       break;
     case Kind::CursorPosition:
+      caps.repeatsCharacters = reply.numbers.size() == 2 && reply.numbers[1] == kRepeatProbeEnd;
       break;
   }
 }
@@ -82,6 +101,7 @@ void applySettings(const TerminalSettings& settings, TerminalCapabilities& caps)
   if (settings.depth) caps.depth = *settings.depth;
   if (settings.utf8) caps.utf8 = *settings.utf8;
   if (!settings.kittyKeyboard) caps.kittyKeyboard = false;
+  if (settings.repeat) caps.repeatsCharacters = *settings.repeat;
   if (settings.pictures) {
     caps.sixel = *settings.pictures == "sixel";
     caps.kittyGraphics = *settings.pictures == "kitty";

@@ -21,7 +21,8 @@ struct TerminalCapabilities {
   int cellHeight = 0;
   ColorDepth depth = ColorDepth::Ansi16;
   bool utf8 = true;
-  bool answered = false;  // the device attributes came back (so every answer is in)
+  bool answered = false;           // the device attributes came back (so every answer is in)
+  bool repeatsCharacters = false;  // REP (CSI n b): the probe's repeat moved the cursor
 };
 
 /// JORKKI_* settings; each unset one leaves the choice to the terminal's answers.
@@ -31,6 +32,7 @@ struct TerminalSettings {
   bool ask = true;                      // JORKKI_QUERY=0: ask the terminal nothing
   bool kittyKeyboard = true;            // JORKKI_KITTY_KEYS=0: keep the legacy keyboard
   std::optional<std::string> pictures;  // JORKKI_GRAPHICS=sixel|kitty|text
+  std::optional<bool> repeat;           // JORKKI_REP=1|0: the terminal repeats characters
 
   using Lookup = std::function<const char*(const char*)>;
   static TerminalSettings from(const Lookup& getenv);
@@ -42,10 +44,17 @@ bool utf8Locale(const TerminalSettings::Lookup& getenv);
 
 /// The questions, in one write. The device attributes go last: every terminal answers them,
 /// and answers in order, so their reply means that no other reply is still on its way. The
-/// Linux console gets only that one (it would print the others).
-std::string capabilityQuestions(std::string_view term);
+/// Linux console gets only the repeat probe and that one (it would print the others).
+///
+/// The repeat probe (unless `repeatGlyph` is empty): at column 1 of the cursor's row the glyph
+/// and a REP of two, then a cursor position report. A terminal that repeats answers column 4;
+/// one that ignores REP answers 2, and a terminal in between (tmux, mosh, screen) that drops
+/// the repeat says so too, whatever TERM claims. The row is erased at the end of the write: the
+/// first paint clears the screen, and a terminal that keeps what a clear wipes (VTE puts it in
+/// its scrollback) keeps nothing of the probe.
+std::string capabilityQuestions(std::string_view term, std::string_view repeatGlyph = {});
 
-/// Takes one reply into `caps`.
+/// Takes one reply into `caps`. The only cursor position asked at start-up is the probe's.
 void takeReply(const TerminalReply& reply, TerminalCapabilities& caps);
 
 /// The settings' word over the answers.

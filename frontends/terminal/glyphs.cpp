@@ -43,6 +43,10 @@ GlyphTable::GlyphTable(bool utf8) {
     } else {
       out.push_back(asciiStandIn(c));
     }
+    const char32_t shown = utf8 ? cp437ToUnicode(c) : U' ';
+    constexpr char32_t kFirstBoxDrawing = 0x2500, kLastBlockElement = 0x259F;
+    surelyNarrow_[c] = static_cast<unsigned char>(out[0]) < 0x80 ||
+                       (shown >= kFirstBoxDrawing && shown <= kLastBlockElement);
   }
 }
 

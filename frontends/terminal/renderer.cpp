@@ -145,7 +145,7 @@ class Emitter {
           col += run;
         } else {
           put(row, col, w);
-          ++col;
+          col += 1 + repeat(want, row, col + 1, lastChanged);
         }
       }
     }
@@ -174,6 +174,31 @@ class Emitter {
     out_ += glyphs_.bytes(w.glyph);
     cell(row, col) = w;
     ++state_.col;
+  }
+
+  /// Repeats the glyph just written over the cells from `col` that want the same, where one
+  /// REP is shorter than the glyphs; returns how many cells it wrote. A run ends two columns
+  /// short of the margin, where terminals part ways: past it xterm wraps and libvterm stops,
+  /// and libvterm (in Neovim's and Vim's terminals too) takes a repeat that ends on the column
+  /// before the last for one that filled the row, so the next glyph would wrap.
+  int repeat(const std::vector<Shown>& want, int row, int col, int lastChanged) {
+    if (!options_.repeatsCharacters) return 0;
+    const Shown w = cell(row, col - 1);
+    const std::string& glyph = glyphs_.bytes(w.glyph);
+    if (!glyphs_.surelyNarrow(w.glyph)) return 0;
+    if (options_.repeatsOnlyAscii && static_cast<unsigned char>(glyph[0]) >= 0x80) return 0;
+    constexpr int kLastRepeatedColumn = kColumns - 2;
+    int end = col;
+    while (end <= kLastRepeatedColumn && want[index(row, end)] == w) ++end;
+    // Cells already right are written again only where that saves the move over them.
+    while (end > col && end - 1 > lastChanged && cell(row, end - 1) == w) --end;
+    const int count = end - col;
+    const std::string rep = csi(count, 'b');
+    if (rep.size() >= static_cast<std::size_t>(count) * glyph.size()) return 0;
+    out_ += rep;
+    for (int c = col; c < end; ++c) cell(row, c) = w;
+    state_.col += count;
+    return count;
   }
 
   void erase(int row, int col, int count, std::int8_t bg) {

@@ -26,6 +26,11 @@ struct RenderOptions {
   // screen (EL, ED) stays inside the game's screen. A larger window keeps its own colours
   // around the screen, so there the renderer erases only counted cells (ECH).
   bool fillsTheTerminal = false;
+  // The terminal repeats the character just written (REP, CSI n b): a run of one glyph in
+  // one colour goes out as the glyph and one REP where that is shorter.
+  bool repeatsCharacters = false;
+  // tmux repeats only an ASCII character: after any other it drops the REP.
+  bool repeatsOnlyAscii = false;
 };
 
 class TerminalRenderer {
@@ -42,6 +47,7 @@ class TerminalRenderer {
   void invalidate();
   void setRows(int rows);
   void setFillsTheTerminal(bool fills) { options_.fillsTheTerminal = fills; }
+  void setRepeatsCharacters(bool repeats) { options_.repeatsCharacters = repeats; }
   const RenderOptions& options() const { return options_; }
   void setPicturePainter(PicturePainter* painter) { painter_ = painter; }
 

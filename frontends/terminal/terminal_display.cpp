@@ -21,11 +21,15 @@ constexpr Micros kCapabilityWait = 300'000;             // the terminal's answer
 constexpr Micros kCursorReportWait = 300'000;           // where an outside program left the cursor
 constexpr std::string_view kKittyKeysOn = "\x1b[>29u";  // disambiguate, all keys, text
 constexpr std::string_view kKittyKeysOff = "\x1b[<u";
+constexpr std::uint8_t kFullBlock = 0xDB;
 
 std::string_view environment(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
 }
+
+bool insideTmux() { return !environment("TMUX").empty(); }
+bool insideGnuScreen() { return !environment("STY").empty() && !insideTmux(); }
 
 TerminalCapabilities initialCapabilities(const TerminalSettings& settings) {
   TerminalCapabilities caps;
@@ -39,8 +43,12 @@ RenderOptions renderOptionsFor(const TerminalCapabilities& caps) {
   RenderOptions options;
   options.depth = caps.depth;
   options.utf8 = caps.utf8;
-  // GNU screen (STY, and not a tmux inside it) erases to its own colours.
-  options.eraseUsesBackground = environment("STY").empty() || !environment("TMUX").empty();
+  options.repeatsCharacters = caps.repeatsCharacters;
+  // tmux (3.3) drops a REP after any character but ASCII. The probe's block fails there, but
+  // an ASCII screen's probe ('#') passes, and JORKKI_REP=1 skips the probe: both keep to ASCII.
+  options.repeatsOnlyAscii = insideTmux();
+  // GNU screen erases to its own colours.
+  options.eraseUsesBackground = !insideGnuScreen();
   options.cursorShapes = !environment("TERM").starts_with("linux");
   return options;
 }
@@ -80,13 +88,18 @@ TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settin
   session_.enterRawMode();
   updateLeaveSequence();
   if (settings_.ask) {
-    write(capabilityQuestions(environment("TERM")));
+    // The repeat is tried with the glyph the pictures are made of. Inside GNU screen the game
+    // does not repeat at all, probe or not (it was never tried there); a setting needs no probe.
+    const bool probeRepeat = !settings_.repeat && !insideGnuScreen();
+    const GlyphTable glyphs(caps_.utf8);
+    write(capabilityQuestions(environment("TERM"), probeRepeat ? glyphs.bytes(kFullBlock) : ""));
     readReplies(kCapabilityWait, [this](const TerminalReply& reply) {
       takeReply(reply, caps_);
       return caps_.answered;
     });
   }
   applySettings(settings_, caps_);
+  renderer_.setRepeatsCharacters(caps_.repeatsCharacters);
   if (caps_.kittyKeyboard) {
     write(kKittyKeysOn);
     kittyKeys_ = true;

@@ -29,6 +29,7 @@ wait_for_title() {
 
 case $scenario in
   menu)
+    tm pipe-pane -o -t e2e "cat >> '$work/output'"
     type_line 'stty -a > before; ./jorkki; echo "STATUS=$?"; stty -a > after'
     wait_for_title
     # The PC's colours, exactly: the red frame on black, the yellow name.
@@ -53,6 +54,12 @@ case $scenario in
     lacks 'Pajupillipaja ████' || fail "the farewell did not clear the title"
     wait_until "the shell" 15 test -s "$work/after"
     same_settings after
+    # tmux drops the repeat after the probe's block: the game repeats nothing here, and
+    # nothing of the probe is left on the screen or in the history.
+    wait_until "the game's output" 15 grep -q STATUS=0 "$work/output"
+    repeats=$({ grep -aoE $'\e\\[[0-9]*b' "$work/output" || true; } | wc -l)
+    [ "$repeats" = 1 ] || fail "$repeats repeats (CSI n b), the probe's only expected"
+    ! tm capture-pane -p -S - -t e2e | grep -Eqx '█{1,3}' || fail "the probe's blocks stayed"
     ;;
 
   resize)

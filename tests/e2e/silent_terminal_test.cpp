@@ -1,7 +1,7 @@
 // The real game on a pseudo-terminal that never answers its questions (the device attributes,
-// the kitty protocols, the cell size, where PLAY left the cursor): the start-up gives up on
-// them in time and the title screen comes within about a second; an answer that comes too
-// late is no key of the player's.
+// the kitty protocols, the cell size, the repeat probe's cursor, where PLAY left the cursor): the
+// start-up gives up on them in time and the title screen comes within about a second; an answer
+// that comes too late is no key of the player's.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -76,8 +76,11 @@ TEST(SilentTerminal, TheTitleScreenComesWithinASecondAndALateAnswerIsNoKey) {
   EXPECT_LT(Clock::now() - started, 1s);
   EXPECT_NE(terminal.output.find("\x1b[c"), std::string::npos) << "the game asked nothing";
 
-  // The device attributes answered at last, then the menu's "3": goodbye, as with no answer.
-  terminal.type("\x1b[?62;4;22c");
+  EXPECT_NE(terminal.output.find("\x1b[2b\x1b[6n"), std::string::npos) << "no repeat probe";
+
+  // The probe's cursor and the device attributes answered at last, then the menu's "3":
+  // goodbye, as with no answer.
+  terminal.type("\x1b[3;4R\x1b[?62;4;22c");
   terminal.type("3\r");
   int status = -1;
   for (auto end = Clock::now() + 5s; terminal.pid > 0 && Clock::now() < end;) {

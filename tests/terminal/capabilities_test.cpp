@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace jorkki {
 namespace {
@@ -28,6 +30,10 @@ TEST(TerminalSettings, EachSettingForcesOnlyWithAWordItKnows) {
   EXPECT_FALSE(settingsFrom({{"JORKKI_KITTY_KEYS", "0"}}).kittyKeyboard);
   EXPECT_EQ(settingsFrom({{"JORKKI_GRAPHICS", "kitty"}}).pictures, "kitty");
   EXPECT_EQ(settingsFrom({{"JORKKI_GRAPHICS", "png"}}).pictures, std::nullopt);
+  EXPECT_EQ(settingsFrom({}).repeat, std::nullopt);
+  EXPECT_EQ(settingsFrom({{"JORKKI_REP", "1"}}).repeat, true);
+  EXPECT_EQ(settingsFrom({{"JORKKI_REP", "0"}}).repeat, false);
+  EXPECT_EQ(settingsFrom({{"JORKKI_REP", "yes"}}).repeat, std::nullopt);
 }
 
 TEST(TerminalSettings, TheLocaleDecidesUtf8ByLcAllThenLcCtypeThenLang) {
@@ -55,9 +61,44 @@ TEST(TerminalSettings, TheLocaleDecidesUtf8ByLcAllThenLcCtypeThenLang) {
 
 TEST(Capabilities, TheLinuxConsoleIsAskedOnlyWhatItUnderstands) {
   EXPECT_EQ(capabilityQuestions("linux"), "\x1b[c");
+  EXPECT_EQ(capabilityQuestions("linux-16color", "#"), "\r#\x1b[2b\x1b[6n\x1b[c\r\x1b[K");
   const std::string xterm = capabilityQuestions("xterm-256color");
   EXPECT_TRUE(xterm.ends_with("\x1b[c"));  // last: its answer means all answers are in
   EXPECT_NE(xterm.find("\x1b_G"), std::string::npos);
+}
+
+TEST(Capabilities, TheRepeatProbeComesFirstAndItsRowIsErasedLast) {
+  const std::string q = capabilityQuestions("xterm-256color", "█");
+  EXPECT_TRUE(q.starts_with("\r█\x1b[2b\x1b[6n"));
+  EXPECT_TRUE(q.ends_with("\x1b[c\r\x1b[K"));
+  EXPECT_EQ(capabilityQuestions("xterm-256color").find("\x1b[6n"), std::string::npos);
+}
+
+TEST(Capabilities, OnlyACursorMovedThreeColumnsByTheProbeRepeats) {
+  using Kind = TerminalReply::Kind;
+  struct Row {
+    std::vector<TerminalReply> replies;
+    std::optional<bool> setting;
+    bool repeats;
+  };
+  const TerminalReply attributes{Kind::DeviceAttributes, {62, 22}, false};
+  const Row rows[] = {
+      {{{Kind::CursorPosition, {12, 4}, false}, attributes}, {}, true},
+      {{{Kind::CursorPosition, {12, 2}, false}, attributes}, {}, false},  // REP ignored
+      {{{Kind::CursorPosition, {12, 7}, false}, attributes}, {}, false},  // a wide block
+      {{attributes}, {}, false},                                          // no answer
+      {{}, {}, false},                                                    // nothing at all
+      {{{Kind::CursorPosition, {12, 4}, false}}, false, false},
+      {{}, true, true},
+  };
+  for (const Row& r : rows) {
+    TerminalCapabilities caps;
+    for (const TerminalReply& reply : r.replies) takeReply(reply, caps);
+    TerminalSettings settings;
+    settings.repeat = r.setting;
+    applySettings(settings, caps);
+    EXPECT_EQ(caps.repeatsCharacters, r.repeats) << &r - rows;
+  }
 }
 
 TEST(Capabilities, AnswersAndSettingsMakeTheCapabilities) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "frontends/headless/game_run.h"
+#include "frontends/headless/winning_road.h"
 #include "screen_checks.h"
 
 namespace jorkki {
@@ -167,6 +168,142 @@ TEST(Renderer, ManySmallChangesKeepTheTerminalInStep) {
       ASSERT_EQ(term.linesScrolledOut, 0);
     }
   }
+}
+
+/// Feeds `bytes` to the terminal, checking each repeat (CSI n b) on the way: it follows a
+/// glyph every terminal draws one column wide (`onlyAscii`: an ASCII one, as tmux wants),
+/// with nothing in between, and the cells it
+/// writes end by column 78: at the margin terminals part ways, and libvterm takes a repeat
+/// that ends on column 79 for one that filled the row. Counts the repeats into `repeats`.
+::testing::AssertionResult feedCheckingRepeats(EmulatedTerminal& term, std::string_view bytes,
+                                               int& repeats, bool onlyAscii = false) {
+  std::size_t fed = 0;
+  char32_t lastGlyph = 0;  // 0: the last thing written was no glyph
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte == 0x1b && at + 1 < bytes.size() && bytes[at + 1] == '[') {
+      std::size_t end = at + 2;
+      while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
+      if (end < bytes.size() && bytes[end] == 'b') {
+        const int count = end == at + 2 ? 1 : std::stoi(std::string(bytes.substr(at + 2)));
+        term.feed(bytes.substr(fed, at - fed));
+        fed = at;
+        const bool ascii = lastGlyph >= 0x20 && lastGlyph < 0x7f;
+        const bool narrow = ascii || (!onlyAscii && lastGlyph >= 0x2500 && lastGlyph <= 0x259f);
+        if (!narrow) {
+          return ::testing::AssertionFailure() << "a repeat after code point " << int(lastGlyph);
+        }
+        if (term.cursorCol() + count - 1 > 78) {
+          return ::testing::AssertionFailure()
+                 << "a repeat of " << count << " from column " << term.cursorCol();
+        }
+        ++repeats;
+      }
+      lastGlyph = 0;
+      at = end + 1;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      lastGlyph = 0;
+      at += byte == 0x1b ? 2 : 1;
+    } else {  // one UTF-8 character
+      const int length = byte < 0x80 ? 1 : byte < 0xe0 ? 2 : byte < 0xf0 ? 3 : 4;
+      lastGlyph = byte < 0x80 ? byte : byte & (0x3f >> (length - 1));
+      for (int i = 1; i < length; ++i) {
+        lastGlyph = (lastGlyph << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3f);
+      }
+      at += static_cast<std::size_t>(length);
+    }
+  }
+  term.feed(bytes.substr(fed));
+  return ::testing::AssertionSuccess();
+}
+
+TEST(Renderer, RunsOfOneGlyphGoOutAsARepeatWhereTheTerminalRepeats) {
+  // Runs of one cell, of mixed cells, and up to the last column, among glyphs that are surely
+  // narrow and glyphs that are not (a face, an umlaut, a Greek letter).
+  const std::uint8_t glyphs[] = {' ', 'A', 0xDB, 0xB0, 0xB1, 0xC4, 0x01, 0x8E, 0xE0};
+  std::mt19937 rng(2024);
+  RenderOptions large;
+  large.repeatsCharacters = true;
+  RenderOptions ownSize = large;
+  ownSize.fillsTheTerminal = true;
+  RenderOptions ascii{ColorDepth::Ansi16, false, 24, false};
+  ascii.repeatsCharacters = true;
+  RenderOptions tmux = ownSize;
+  tmux.repeatsOnlyAscii = true;
+  for (const RenderOptions& options : {large, ownSize, ascii, tmux}) {
+    EmulatedTerminal term(options.rows, 80);
+    TerminalRenderer renderer(options);
+    TextScreen screen;
+    int repeats = 0;
+    for (int step = 0; step < 300; ++step) {
+      for (int run = 0; run < 1 + static_cast<int>(rng() % 8); ++run) {
+        const int row = 1 + static_cast<int>(rng() % 25), col = 1 + static_cast<int>(rng() % 80);
+        const int length = static_cast<int>(rng() % 40);
+        const bool oneCell = rng() % 4 != 0;
+        const Cell cell{glyphs[rng() % std::size(glyphs)],
+                        static_cast<std::uint8_t>(rng() % 2 ? 0x1F : rng() % 128)};
+        for (int c = col; c <= std::min(80, col + length); ++c) {
+          screen.at(row, c) = oneCell ? cell : Cell{glyphs[rng() % std::size(glyphs)], cell.attr};
+        }
+      }
+      screen.cursorVisible = rng() % 2;
+      screen.cursor = CursorPos{1 + static_cast<int>(rng() % 24), 1 + static_cast<int>(rng() % 81)};
+      ASSERT_TRUE(feedCheckingRepeats(term, renderer.render(screen, true), repeats,
+                                      options.repeatsOnlyAscii))
+          << "step " << step;
+      ASSERT_TRUE(showsScreen(term, screen, options)) << "step " << step;
+      if (screen.cursorVisible) {
+        ASSERT_EQ(term.cursorRow(), screen.cursor.row) << "step " << step;
+        ASSERT_EQ(term.cursorCol(), std::min(screen.cursor.col, 80)) << "step " << step;
+      }
+      ASSERT_EQ(term.linesScrolledOut, 0);
+    }
+    EXPECT_GT(repeats, 20);
+  }
+}
+
+TEST(Renderer, WithoutTheTerminalsRepeatNoRunIsRepeated) {
+  TextScreen screen;
+  for (int col = 1; col <= 80; ++col) screen.at(3, col) = Cell{0xDB, 0x1E};
+  TerminalRenderer plain{RenderOptions{}};
+  EXPECT_EQ(plain.render(screen, true).find("b"), std::string::npos);
+  RenderOptions options;
+  options.repeatsCharacters = true;
+  TerminalRenderer repeating(options);
+  EmulatedTerminal term(25, 80);
+  int repeats = 0;
+  ASSERT_TRUE(feedCheckingRepeats(term, repeating.render(screen, true), repeats));
+  EXPECT_EQ(repeats, 1);
+  EXPECT_TRUE(showsScreen(term, screen, options));
+}
+
+TEST(Renderer, EveryScreenOfTheWinningRoadWithRepeats) {
+  RenderOptions options;
+  options.repeatsCharacters = true;
+  options.fillsTheTerminal = true;
+  const Road road = winningRoad();
+  GameRun run;
+  TerminalRenderer renderer(options);
+  EmulatedTerminal term(25, 80);
+  int presentsSeen = 0, repeats = 0;
+  std::size_t next = 0;
+  const auto check = [&] {
+    const HeadlessDisplay& d = run.display;
+    if (d.presents == presentsSeen) return;
+    presentsSeen = d.presents;
+    const TextScreen& text = d.lastScreen().text;
+    ASSERT_TRUE(feedCheckingRepeats(term, renderer.render(text, true), repeats))
+        << sceneName(run.current());
+    ASSERT_TRUE(showsScreen(term, text, options)) << sceneName(run.current());
+  };
+  run.display.respondWith([&](HeadlessDisplay& d, std::optional<Micros>) {
+    check();
+    if (next < road.steps.size()) road.feed(d, next++);
+  });
+  run.playFromStart();
+  check();
+  EXPECT_EQ(run.current(), Scene::Ending);
+  EXPECT_GT(repeats, 100);
 }
 
 TEST(Renderer, OnATerminalOfItsOwnSizeErasesToTheEndOfRowsAndOfTheScreen) {

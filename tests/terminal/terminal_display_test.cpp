@@ -67,10 +67,12 @@ class DisplayOnPty : public ::testing::Test {
 };
 
 TEST_F(DisplayOnPty, TakesTheTerminalsAnswersAndKeepsWhatWasTypedMeanwhile) {
-  terminalSends("ab\x1b[?1u\x1b_Gi=31;OK\x1b\\\x1b[6;16;8t\x1b[?62;4;22cc");
+  terminalSends("a\x1b[9;4Rb\x1b[?1u\x1b_Gi=31;OK\x1b\\\x1b[6;16;8t\x1b[?62;4;22cc");
   TerminalDisplay& display = start();
   const TerminalCapabilities& caps = display.capabilities();
   EXPECT_TRUE(caps.answered);
+  EXPECT_TRUE(caps.repeatsCharacters);  // the probe's cursor moved three columns
+  EXPECT_TRUE(display.renderer().options().repeatsCharacters);
   EXPECT_TRUE(caps.sixel);
   EXPECT_TRUE(caps.kittyGraphics);
   EXPECT_TRUE(caps.kittyKeyboard);
@@ -78,7 +80,8 @@ TEST_F(DisplayOnPty, TakesTheTerminalsAnswersAndKeepsWhatWasTypedMeanwhile) {
   EXPECT_EQ(caps.cellHeight, 16);
   EXPECT_EQ(caps.depth, ColorDepth::Palette256);
   const std::string out = written();
-  EXPECT_NE(out.find("\x1b[c"), std::string::npos);
+  EXPECT_TRUE(out.starts_with("\r█\x1b[2b\x1b[6n"));
+  EXPECT_NE(out.find("\x1b[c\r\x1b[K"), std::string::npos);
   EXPECT_NE(out.find("\x1b[>29u"), std::string::npos);  // the kitty keyboard, for Shift alone
 
   EXPECT_EQ(waitForKeys(),
@@ -94,7 +97,20 @@ TEST_F(DisplayOnPty, SettingsOverrideTheAnswersAndCanForbidTheQuestions) {
   EXPECT_EQ(display.capabilities().depth, ColorDepth::Ansi16);
   EXPECT_TRUE(display.capabilities().sixel);
   EXPECT_FALSE(display.capabilities().kittyKeyboard);
+  EXPECT_FALSE(display.renderer().options().repeatsCharacters);
   EXPECT_EQ(written().find("\x1b[c"), std::string::npos);
+}
+
+TEST_F(DisplayOnPty, ARepeatTheCursorDidNotFollowIsNotUsedAndASettingNeedsNoProbe) {
+  terminalSends("\x1b[9;2R\x1b[?62;22c");
+  EXPECT_FALSE(start().renderer().options().repeatsCharacters);
+  display_.reset();
+  written();
+  TerminalSettings settings;
+  settings.repeat = true;
+  terminalSends("\x1b[?62;22c");
+  EXPECT_TRUE(start(settings).renderer().options().repeatsCharacters);
+  EXPECT_EQ(written().find("\x1b[6n"), std::string::npos);
 }
 
 TEST_F(DisplayOnPty, AnOutsideProgramGetsTheTerminalAndTheGameLearnsWhereItsCursorIs) {
