@@ -81,8 +81,16 @@ case $scenario in
   farewell)
     wait_for 60 "title screen after the intro" title_shown
     shot title
-    xdotool type 3
-    xdotool key Return
+    # The intro's last frame may pass for the title screen, and a key then ends the intro
+    # instead: the answer is given again while the title screen stays.
+    for _ in $(seq 5); do
+      xdotool type 3
+      xdotool key Return
+      for _ in $(seq 30); do
+        title_gone && break 2
+        sleep 0.1
+      done
+    done
     wait_for 10 "farewell" title_gone
     shot farewell
     # The last screen stays until a key; a key pressed while the farewell still draws itself
