@@ -1,10 +1,14 @@
-// The game: the terminal front end over the core, or the plain one, line by line.
+// The game: the terminal front end over the core, or the plain one, line by line, or the
+// window program in its place.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "app/frontend_choice.h"
 #include "app/options.h"
@@ -61,6 +65,19 @@ int playLineByLine() {
   return status;
 }
 
+/// The window is a program of its own, so that SDL is never mapped into a game in a terminal.
+int playInWindow() {
+  const std::string program = windowProgram();
+  if (program.empty()) {
+    std::fprintf(stderr, "jorkki: the window is not installed (jorkki-window is missing)\n");
+    return 2;
+  }
+  char* windowArgv[] = {const_cast<char*>(program.c_str()), nullptr};
+  execv(program.c_str(), windowArgv);
+  std::fprintf(stderr, "jorkki: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +95,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
       break;
   }
+  if (commandLine.window) return playInWindow();
   const Surroundings around{
       .inputIsTerminal = isatty(STDIN_FILENO) != 0,
       .outputIsTerminal = isatty(STDOUT_FILENO) != 0,

@@ -20,21 +20,31 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       result.plain = true;
       continue;
     }
+    if (arg == "--window") {
+      result.window = true;
+      continue;
+    }
     result.action = CommandLine::Action::Error;
     result.error = arg.starts_with('-') ? "unknown option '" + std::string(arg) + "'"
                                         : "unexpected argument '" + std::string(arg) + "'";
     return result;
   }
+  if (result.plain && result.window) {
+    result.action = CommandLine::Action::Error;
+    result.error = "--plain and --window cannot be used together";
+  }
   return result;
 }
 
 std::string helpText() {
-  return "Usage: jorkki [--plain]\n"
+  return "Usage: jorkki [--plain | --window]\n"
          "Jorkki Pölhölläinen: Aurinkorasvaretki, a text adventure in Finnish.\n"
          "Type the number of your choice and press Enter; Ctrl+C quits at once.\n"
          "\n"
          "  --plain     play line by line on standard input and output, without colours\n"
          "              or pictures (for a screen reader, a pipe or a script)\n"
+         "  --window    play in a window of its own, as the PC showed the game, with sound;\n"
+         "              Alt+Enter switches to the full screen and back\n"
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"

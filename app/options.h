@@ -7,8 +7,9 @@ namespace jorkki {
 
 struct CommandLine {
   enum class Action { Play, Help, Version, Error } action = Action::Play;
-  bool plain = false;  // line by line on standard input and output
-  std::string error;   // for Action::Error: what was wrong, for the message
+  bool plain = false;   // line by line on standard input and output
+  bool window = false;  // in a window of its own (the jorkki-window program)
+  std::string error;    // for Action::Error: what was wrong, for the message
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

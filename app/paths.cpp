@@ -10,6 +10,8 @@ namespace {
 // Where `cmake --install` puts the player and the animations, seen from the game's bin/.
 constexpr const char* kInstalledPlayerDir = JORKKI_PLAYER_FROM_BIN;
 constexpr const char* kInstalledDataDir = JORKKI_DATA_FROM_BIN;
+// And the game's bin/ seen from that program directory.
+constexpr const char* kInstalledGameDir = JORKKI_BIN_FROM_PLAYER;
 
 }  // namespace
 
@@ -20,9 +22,29 @@ std::string programDirectory() {
   return exe.parent_path().string();
 }
 
+std::string gameDirectory() {
+  std::error_code error;
+  const std::filesystem::path own = programDirectory();
+  if (std::filesystem::exists(own / "jorkki", error)) return own.string();
+  const std::filesystem::path installed = (own / kInstalledGameDir).lexically_normal();
+  if (std::filesystem::exists(installed / "jorkki", error)) return installed.string();
+  return own.string();
+}
+
+std::string windowProgram() {
+  std::error_code error;
+  const std::filesystem::path bin = gameDirectory();
+  for (const auto& dir : {bin, (bin / kInstalledPlayerDir).lexically_normal()}) {
+    if (std::filesystem::exists(dir / "jorkki-window", error)) {
+      return (dir / "jorkki-window").string();
+    }
+  }
+  return {};
+}
+
 std::string playerDirectory() {
   std::error_code error;
-  const std::filesystem::path bin = programDirectory();
+  const std::filesystem::path bin = gameDirectory();
   if (std::filesystem::exists(bin / "PLAY", error)) return bin.string();
   const std::filesystem::path installed = (bin / kInstalledPlayerDir).lexically_normal();
   if (std::filesystem::exists(installed / "PLAY", error)) return installed.string();
@@ -37,7 +59,7 @@ std::string animationDirectory() {
       dir && *dir && std::filesystem::is_directory(dir, error)) {
     return dir;
   }
-  const std::filesystem::path bin = programDirectory();
+  const std::filesystem::path bin = gameDirectory();
   for (const auto& candidate : {bin / "data", bin / kInstalledDataDir}) {
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }

@@ -9,6 +9,14 @@ namespace jorkki {
 /// The directory of the running executable.
 std::string programDirectory();
 
+/// The directory of the game itself: the executable's, or, for the window program installed
+/// beside PLAY in libexec/jorkki, the installed tree's bin/. The places below are found from it.
+std::string gameDirectory();
+
+/// The window program (jorkki-window): beside the game (the build tree), else in the game's
+/// own program directory of the installed tree. Empty when it is in neither.
+std::string windowProgram();
+
 /// The directory PLAY is started from: beside the executable (the build tree), else the
 /// game's own program directory of the installed tree (libexec/jorkki beside bin/).
 std::string playerDirectory();

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -42,29 +42,86 @@ void pause10ms() {
 
 }  // namespace
 
+std::vector<std::string> childEnvironment(const std::string& programDirectory,
+                                          const std::vector<std::string>& settings) {
+  std::vector<std::string> environment;
+  std::string path = "PATH=" + programDirectory;
+  if (const char* old = std::getenv("PATH"); old && *old) path += std::string(":") + old;
+  environment.push_back(path);
+  environment.insert(environment.end(), settings.begin(), settings.end());
+  const auto replaced = [&settings](std::string_view entry) {
+    if (entry.starts_with("PATH=")) return true;
+    for (const std::string& s : settings) {
+      const std::size_t nameEnd = s.find('=') + 1;
+      if (entry.substr(0, nameEnd) == std::string_view(s).substr(0, nameEnd)) return true;
+    }
+    return false;
+  };
+  for (char** e = environ; *e; ++e) {
+    if (!replaced(*e)) environment.emplace_back(*e);
+  }
+  return environment;
+}
+
 ShellCommandRunner::ShellCommandRunner(std::string programDirectory, std::string workingDirectory)
     : programDirectory_(std::move(programDirectory)),
       workingDirectory_(std::move(workingDirectory)) {}
 
-LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
-  // The child's environment: ours, with the game's own directory first on PATH.
-  std::vector<std::string> environment;
-  std::string path = "PATH=" + programDirectory_;
-  if (const char* old = std::getenv("PATH"); old && *old) path += std::string(":") + old;
-  environment.push_back(path);
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "PATH=", 5) != 0) environment.emplace_back(*e);
+ShellLaunch::ShellLaunch(const std::string& commandLine, std::string workingDirectory,
+                         std::vector<std::string> environment)
+    : line_(commandLine),
+      workingDirectory_(std::move(workingDirectory)),
+      environment_(std::move(environment)) {
+  for (auto& entry : environment_) envp_.push_back(entry.data());
+  envp_.push_back(nullptr);
+  argv_[0] = shell_.data();
+  argv_[1] = dashC_.data();
+  argv_[2] = line_.data();
+  if (pipe2(report_, O_CLOEXEC) != 0) report_[0] = report_[1] = -1;
+}
+
+ShellLaunch::~ShellLaunch() {
+  for (int fd : report_) {
+    if (fd >= 0) close(fd);
   }
-  std::vector<char*> envp;
-  for (auto& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
+}
 
-  std::string shell = "/bin/sh", dashC = "-c", line = commandLine;
-  char* argv[] = {shell.data(), dashC.data(), line.data(), nullptr};
+void ShellLaunch::execInChild() {
+  close(report_[0]);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (workingDirectory_.empty() || chdir(workingDirectory_.c_str()) == 0) {
+    execve(shell_.c_str(), argv_, envp_.data());
+  }
+  const int error = errno;
+  [[maybe_unused]] const ssize_t n = write(report_[1], &error, sizeof error);
+  _exit(127);
+}
 
-  // The child is a job of its own, as a shell would start it: a process group that holds the
-  // terminal while it runs, so that the game can pass a signal on to all of it, and a stop
-  // from inside it (Ctrl+Z) can be told apart and passed up to the game's own job.
+std::optional<int> ShellLaunch::execError(std::optional<int> forkError) {
+  close(report_[1]);
+  report_[1] = -1;
+  if (forkError) return forkError;
+  int error = 0;
+  ssize_t got;
+  while ((got = read(report_[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  if (got == static_cast<ssize_t>(sizeof error)) return error;
+  return std::nullopt;
+}
+
+LaunchResult launchResultOf(int error) {
+  return error == ENOMEM || error == EAGAIN ? LaunchResult::OutOfMemory : LaunchResult::Failed;
+}
+
+LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
+  ShellLaunch launch(commandLine, workingDirectory_, childEnvironment(programDirectory_));
+  if (!launch.ready()) return LaunchResult::Failed;
+
+    // The child is a job of its own, as a shell would start it: a process group that holds the
+    // terminal while it runs, so that the game can pass a signal on to all of it, and a stop
+    // from inside it (Ctrl+Z) can be told apart and passed up to the game's own job.
 #ifdef __linux__
   // What the shell leaves behind when it ends first comes to the game, not to init, so the game
   // can see to it that nothing of the program outlives it.
@@ -72,15 +129,8 @@ LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
 #endif
   const int tty = STDIN_FILENO;
   const bool foreground = isatty(tty) && tcgetpgrp(tty) == getpgrp();
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return LaunchResult::Failed;
   const pid_t pid = fork();
-  if (pid < 0) {
-    const int error = errno;
-    close(report[0]);
-    close(report[1]);
-    return error == ENOMEM || error == EAGAIN ? LaunchResult::OutOfMemory : LaunchResult::Failed;
-  }
+  if (pid < 0) return launchResultOf(*launch.execError(errno));
   if (pid == 0) {
     // Only async-signal-safe calls from here to exec. The child starts as any program from a
     // shell would: whatever the game ignores or blocks for itself is back to normal there.
@@ -89,25 +139,12 @@ LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
     for (int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU, SIGTERM, SIGHUP}) {
       std::signal(signal, SIG_DFL);
     }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (workingDirectory_.empty() || chdir(workingDirectory_.c_str()) == 0) {
-      execve(shell.c_str(), argv, envp.data());
-    }
-    const int error = errno;
-    [[maybe_unused]] const ssize_t n = write(report[1], &error, sizeof error);
-    _exit(127);
+    launch.execInChild();
   }
-  close(report[1]);
   setpgid(pid, pid);  // whichever of the two comes first
   if (foreground) giveTerminalTo(tty, pid);
   runningGroup = pid;
-  int error = 0;
-  ssize_t got;
-  while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-  }
-  close(report[0]);
+  const std::optional<int> error = launch.execError();
 
   int status = 0;
   for (;;) {
@@ -125,9 +162,7 @@ LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
   while (waitpid(-pid, nullptr, WNOHANG) > 0) {  // anything of it the shell left behind
   }
   if (foreground) giveTerminalTo(tty, getpgrp());
-  if (got == static_cast<ssize_t>(sizeof error))
-    return error == ENOMEM ? LaunchResult::OutOfMemory : LaunchResult::Failed;
-  return LaunchResult::Ran;
+  return error ? launchResultOf(*error) : LaunchResult::Ran;
 }
 
 void endOutsideProgram(int signal) {

@@ -15,13 +15,13 @@
 #include <string_view>
 
 #include "console/palette.h"
-#include "console/pc_font.h"
 #include "frontends/headless/game_run.h"
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/png_image.h"
 #include "frontends/pictures/braille_picture.h"
 #include "frontends/pictures/kitty_picture.h"
 #include "frontends/pictures/sixel_picture.h"
+#include "frontends/vga/screen_pixels.h"
 #include "scenes/line_pictures.h"
 
 namespace {
@@ -47,27 +47,6 @@ std::string braille(const jorkki::Screen& screen) {
          "\x1b[26;1H";
 }
 
-// The text screen as the VGA shows it: 640 x 400 pixels, each cell's glyph in its colours.
-jorkki::Framebuffer textScreenPixels(const jorkki::TextScreen& text) {
-  constexpr int kCellHeight = 16;
-  jorkki::Framebuffer pixels(jorkki::TextScreen::kColumns * 8, text.rows() * kCellHeight);
-  for (int row = 1; row <= text.rows(); ++row) {
-    for (int col = 1; col <= jorkki::TextScreen::kColumns; ++col) {
-      const jorkki::Cell cell = text.at(row, col);
-      const auto glyph = jorkki::glyphRows(kCellHeight, cell.ch);
-      for (int y = 0; y < kCellHeight; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          const bool ink = (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0;
-          pixels.set((col - 1) * 8 + x, (row - 1) * kCellHeight + y,
-                     static_cast<std::uint8_t>(ink ? jorkki::foregroundOf(cell.attr)
-                                                   : jorkki::backgroundOf(cell.attr)));
-        }
-      }
-    }
-  }
-  return pixels;
-}
-
 int gameScreen(int argc, char** argv) {
   if (argc < 4 || std::string_view(argv[2]) != "png") return usage();
   jorkki::GameRun run;  // with no steps it stops at the main menu's question
@@ -83,7 +62,8 @@ int gameScreen(int argc, char** argv) {
   }
   run.playFromStart();
   const jorkki::Screen& shown = run.display.lastScreen();
-  const jorkki::Framebuffer pixels = shown.mode == 0 ? textScreenPixels(shown.text) : shown.pixels;
+  const jorkki::Framebuffer pixels =
+      shown.mode == 0 ? jorkki::textScreenPixels(shown.text) : shown.pixels;
   if (!jorkki::writePng(pixels, argv[3])) {
     std::fprintf(stderr, "picture_preview: cannot write %s\n", argv[3]);
     return 1;

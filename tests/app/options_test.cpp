@@ -18,9 +18,12 @@ TEST(CommandLineTest, ActionsAndTheirOptions) {
     std::vector<const char*> args;
     Action action;
     bool plain;
+    bool window = false;
   } cases[] = {
       {{}, Action::Play, false},
       {{"--plain"}, Action::Play, true},
+      {{"--window"}, Action::Play, false, true},
+      {{"--plain", "--window"}, Action::Error, true, true},
       {{"--help"}, Action::Help, false},
       {{"-h"}, Action::Help, false},
       {{"--version"}, Action::Version, false},
@@ -34,6 +37,7 @@ TEST(CommandLineTest, ActionsAndTheirOptions) {
     const CommandLine line = parse(c.args);
     EXPECT_EQ(line.action, c.action) << (c.args.empty() ? "(none)" : c.args.back());
     EXPECT_EQ(line.plain, c.plain) << (c.args.empty() ? "(none)" : c.args.back());
+    EXPECT_EQ(line.window, c.window) << (c.args.empty() ? "(none)" : c.args.back());
   }
 }
 
@@ -43,7 +47,10 @@ TEST(CommandLineTest, AWrongLineIsNamedAndPointsToTheHelp) {
   EXPECT_EQ(usageError(parse({"x"})),
             "jorkki: unexpected argument 'x'\nTry 'jorkki --help' for more information.\n");
   EXPECT_TRUE(versionText().starts_with("jorkki " JORKKI_TEST_VERSION "\n"));
-  EXPECT_TRUE(helpText().starts_with("Usage: jorkki [--plain]\n"));
+  EXPECT_EQ(usageError(parse({"--window", "--plain"})),
+            "jorkki: --plain and --window cannot be used together\n"
+            "Try 'jorkki --help' for more information.\n");
+  EXPECT_TRUE(helpText().starts_with("Usage: jorkki [--plain | --window]\n"));
 }
 
 }  // namespace

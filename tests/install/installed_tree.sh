@@ -15,7 +15,7 @@ fail() {
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/moved"
 tree=$work/moved
-for file in bin/jorkki libexec/jorkki/PLAY share/jorkki/anima1.anm share/jorkki/anima2.anm \
+for file in bin/jorkki libexec/jorkki/PLAY libexec/jorkki/jorkki-window share/jorkki/anima1.anm share/jorkki/anima2.anm \
   share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt share/man/man6/jorkki.6.gz \
   share/applications/jorkki.desktop share/icons/hicolor/scalable/apps/jorkki.svg \
   share/icons/hicolor/48x48/apps/jorkki.png; do
@@ -28,6 +28,13 @@ status=0
 "$tree/bin/jorkki" --no-such-option 2>"$work/error" </dev/null || status=$?
 [ "$status" = 2 ] || fail "an unknown option ends with $status"
 grep -q "unknown option '--no-such-option'" "$work/error" || fail "the unknown option's message"
+
+# The window program is found where it was installed; with no display to open it on, it
+# says so.
+status=0
+DISPLAY= SDL_VIDEODRIVER=x11 "$tree/bin/jorkki" --window 2>"$work/error" </dev/null || status=$?
+[ "$status" = 2 ] || fail "--window with no display ends with $status"
+grep -q "cannot open a window" "$work/error" || fail "the window's message: $(cat "$work/error")"
 
 # The installed player on its own, in the installed animations' directory.
 (cd "$tree/share/jorkki" && "$tree/libexec/jorkki/PLAY" --check ANIMA3.ANM) | grep -q plays ||

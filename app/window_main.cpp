@@ -1,0 +1,36 @@
+// jorkki-window: the game in a window of its own, started by `jorkki --window`.
+#include <cstdio>
+#include <exception>
+
+#include "app/paths.h"
+#include "console/console.h"
+#include "console/random.h"
+#include "frontends/audio/speaker.h"
+#include "frontends/window/pty_command_runner.h"
+#include "frontends/window/window_display.h"
+#include "scenes/game.h"
+#include "shell/game_loop.h"
+
+int main(int argc, char**) {
+  using namespace jorkki;
+  if (argc > 1) {
+    std::fputs("usage: jorkki-window (started by 'jorkki --window')\n", stderr);
+    return 2;
+  }
+  try {
+    // The speaker outlives the display, which uses it to its very end.
+    Speaker speaker;
+    WindowDisplay display;
+    display.setToneOutput(&speaker);
+    ClockSeededRandom random;
+    PtyCommandRunner runner(display, playerDirectory(), animationDirectory());
+    Console console(display, random, runner);
+    Game game{console, {}};
+    const int status = playGame(game);
+    if (status == 0) display.holdLastScreen();
+    return status;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "jorkki: %s\n", error.what());
+    return 2;
+  }
+}

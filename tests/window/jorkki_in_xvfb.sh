@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The real game in a window: `jorkki --window` on an X server of its own (Xvfb), keys sent
+# with xdotool, screens told apart by pixels of the window's screenshots (ImageMagick's
+# import). Skipped (status 77) where one of them is missing.
+#   jorkki_in_xvfb.sh farewell JORKKI [DIR]   the title screen, "3", a farewell, a key: status 0
+# DIR, when given, keeps the screenshots for a person to look at.
+set -euo pipefail
+scenario=$1
+jorkki=$2
+keep=${3:-}
+
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+finish() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL ($scenario): $*" >&2
+  [ -n "$window" ] && import -window "$window" "$work/failed.png" 2>/dev/null
+  cat "$work/err.txt" >&2 2>/dev/null || true
+  exit 1
+}
+window=
+
+# An X server on a display no one uses: it names the display itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -1 "$work/display")
+
+cd "$work"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy JORKKI_MUTE=1 "$jorkki" --window \
+  >"$work/out.txt" 2>"$work/err.txt" &
+game_pid=$!
+
+for _ in $(seq 100); do
+  window=$(xdotool search --name 'Jorkki' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened: $(cat err.txt)"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+# The colour of a pixel of the window, as RRGGBB.
+pixel() { import -window "$window" -depth 8 -crop "1x1+$1+$2" txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+shot() { import -window "$window" "$work/$1.png"; }
+# Polls until `check` holds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    sleep 0.1
+  done
+  shot timeout
+  fail "no $what within $seconds s"
+}
+# The title screen: the red frame along its top and its left side, in a 640 x 480 window.
+title_shown() { [ "$(pixel 320 2)" = AA0000 ] && [ "$(pixel 3 240)" = AA0000 ]; }
+title_gone() { ! title_shown; }
+
+case $scenario in
+  farewell)
+    wait_for 60 "title screen after the intro" title_shown
+    shot title
+    # The intro's last frame may pass for the title screen, and a key then ends the intro
+    # instead: the answer is given again while the title screen stays.
+    for _ in $(seq 5); do
+      xdotool type 3
+      xdotool key Return
+      for _ in $(seq 30); do
+        title_gone && break 2
+        sleep 0.1
+      done
+    done
+    wait_for 10 "farewell" title_gone
+    shot farewell
+    # The last screen stays until a key; a key pressed while the farewell still draws itself
+    # goes to the game, so one a second until the program ends.
+    for _ in $(seq 20); do
+      kill -0 "$game_pid" 2>/dev/null || break
+      xdotool key space
+      sleep 1
+    done
+    ;;
+  *)
+    fail "unknown scenario"
+    ;;
+esac
+
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "exit status $status, not 0: $(cat err.txt)"
+echo "ok ($scenario)"

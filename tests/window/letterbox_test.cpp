@@ -1,0 +1,27 @@
+#include "frontends/window/letterbox.h"
+
+#include <gtest/gtest.h>
+
+namespace jorkki {
+namespace {
+
+TEST(LetterboxTest, TheLargestCentredFourByThreeArea) {
+  const struct {
+    int w, h;
+    Rect area;
+  } cases[] = {
+      {640, 480, {0, 0, 640, 480}},        // the window's first size: the whole of it
+      {1280, 960, {0, 0, 1280, 960}},      // twice as large
+      {1920, 1080, {240, 0, 1440, 1080}},  // a wide screen: bars left and right
+      {640, 1000, {0, 260, 640, 480}},     // a tall window: bars above and below
+      {641, 480, {0, 0, 640, 480}},        // one column left over goes to the right side
+      {3, 2, {0, 0, 2, 2}},
+      {0, 480, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(letterbox(c.w, c.h), c.area) << c.w << " x " << c.h;
+  }
+}
+
+}  // namespace
+}  // namespace jorkki
