@@ -33,4 +33,9 @@ chroot "$root" sh -c 'cd /usr/share/jorkki && /usr/libexec/jorkki/PLAY --check A
 chroot "$root" sh -c 'jorkki --plain < /tmp/road.txt' >"$root/transcript" || fail "the road"
 grep -q 'GAME OVER' "$root/transcript" || fail "the transcript: $(head -20 "$root/transcript")"
 [ -f "$root/usr/share/applications/jorkki.desktop" ] || fail "no menu entry"
+for program in /usr/bin/jorkki /usr/libexec/jorkki/PLAY /usr/libexec/jorkki/jorkki-window; do
+  if chroot "$root" ldd "$program" | grep -q 'not found'; then
+    fail "$program lacks a library: $(chroot "$root" ldd "$program" | grep 'not found')"
+  fi
+done
 echo "ok: $(basename "$deb") installs and plays on a fresh Debian 12"
