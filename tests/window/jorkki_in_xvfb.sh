@@ -45,6 +45,10 @@ done
 export DISPLAY=:$(head -1 "$work/display")
 
 cd "$work"
+# In the sanitizer build, the X and D-Bus libraries under SDL keep allocations to the end that
+# are theirs, not the game's; the leak check would only report those (and stop the program at
+# its end). The window's own code is checked for leaks by its unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy JORKKI_MUTE=1 "$jorkki" --window \
   >"$work/out.txt" 2>"$work/err.txt" &
 game_pid=$!
