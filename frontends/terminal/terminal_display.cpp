@@ -10,11 +10,11 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "frontends/wake_time.h"
 
 namespace jorkki {
 namespace {
 
-constexpr Micros kBlinkHalf = 250'000;      // blinking: on and off, about twice a second
 constexpr Micros kLoneEscapeWait = 50'000;  // Esc alone, unless the rest of a key follows
 constexpr Micros kBrokenSequenceWait = 500'000;
 constexpr Micros kCapabilityWait = 300'000;             // the terminal's answers at start-up
@@ -122,7 +122,7 @@ void TerminalDisplay::write(std::string_view bytes) {
   if (!session_.writeAll(bytes)) throw ProgramExit{kTerminalGone};
 }
 
-bool TerminalDisplay::blinkOn() const { return (clock_.realNow() / kBlinkHalf) % 2 == 0; }
+bool TerminalDisplay::blinkOn() const { return blinkOnAt(clock_.realNow()); }
 
 void TerminalDisplay::present(const Screen& screen) {
   last_ = screen;
@@ -309,15 +309,8 @@ void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<K
       wake = left;
     }
     const bool blinking = sizeOk_ && renderer_.showsBlinkingCells();
-    if (blinking) {
-      const Micros toFlip = kBlinkHalf - clock_.realNow() % kBlinkHalf;
-      wake = std::min(wake.value_or(toFlip), toFlip);
-    }
     const std::optional<Micros> release = tones_ ? tones_->releaseAt() : std::nullopt;
-    if (release) {
-      const Micros toRelease = std::max<Micros>(*release - clock_.realNow(), 0);
-      wake = std::min(wake.value_or(toRelease), toRelease);
-    }
+    wake = sleepAtMost(wake, blinking, release, clock_.realNow());
     readInput(wake, nullptr);
     if (release && clock_.realNow() >= *release) tones_->release();
     if (blinking && blinkOn() != shownBlinkOn_) draw();

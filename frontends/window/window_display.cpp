@@ -6,14 +6,14 @@
 
 #include "console/console.h"
 #include "console/palette.h"
+#include "frontends/wake_time.h"
 #include "frontends/window/key_map.h"
 #include "frontends/window/letterbox.h"
 
 namespace jorkki {
 namespace {
 
-constexpr Micros kBlinkHalf = 250'000;  // blinking: on and off, about twice a second
-constexpr int kPcBeepHz = 800;          // the PC's beep: 800 Hz for a quarter of a second
+constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a second
 constexpr Micros kPcBeepLength = 250'000;
 constexpr const char* kTitle = "Jorkki Pölhölläinen: Aurinkorasvaretki";
 
@@ -68,7 +68,7 @@ WindowDisplay::~WindowDisplay() {
 
 // --- output -------------------------------------------------------------------------------
 
-bool WindowDisplay::blinkOn() const { return (clock_.now() / kBlinkHalf) % 2 == 0; }
+bool WindowDisplay::blinkOn() const { return blinkOnAt(clock_.now()); }
 
 void WindowDisplay::present(const Screen& screen) {
   if (outsideRunning_) return;  // the outside program's terminal is on show
@@ -166,15 +166,8 @@ void WindowDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key
       wake = left;
     }
     const bool blinking = blinksAnything(shown_);
-    if (blinking) {
-      const Micros toFlip = kBlinkHalf - clock_.now() % kBlinkHalf;
-      wake = std::min(wake.value_or(toFlip), toFlip);
-    }
     const std::optional<Micros> release = tones_ ? tones_->releaseAt() : std::nullopt;
-    if (release) {
-      const Micros toRelease = std::max<Micros>(*release - clock_.now(), 0);
-      wake = std::min(wake.value_or(toRelease), toRelease);
-    }
+    wake = sleepAtMost(wake, blinking, release, clock_.now());
     pump(wake ? millisecondsUntil(*wake) : -1);
     if (release && clock_.now() >= *release) tones_->release();
     if (blinking && blinkOn() != shownBlinkOn_) draw();
