@@ -65,8 +65,7 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
   // Half the programs start afresh, the others replay the road to a place first.
   Road start;
   if (!roads_.empty() && random_() % 2 == 0) {
-    Road& road = chooseRoad();
-    start = road;
+    start = chooseRoad();
   } else {
     for (int i = 0; i < 64; ++i)
       start.randoms.push_back(std::uniform_real_distribution<>(0, 1)(random_));
@@ -80,8 +79,8 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
   run.display.respondWith([&](HeadlessDisplay& display, std::optional<Micros> deadline) {
     noteStack();
     for (; seen < run.visited.size(); ++seen) {
-      const Place place = placeOf(run);
-      auto road = roads_.try_emplace(place, Road{start.randoms, done, 0}).first;
+      auto [road, isNew] = roads_.try_emplace(placeOf(run, run.visited[seen]));
+      if (isNew) road->second = Road{start.randoms, done, 0};
       // A replay passing through is no visit: the places on the way would never be chosen.
       if (done.size() >= start.actions.size()) ++road->second.visits;
     }
@@ -123,12 +122,12 @@ RandomPlayer::Road& RandomPlayer::chooseRoad() {
   return best->second;
 }
 
-RandomPlayer::Place RandomPlayer::placeOf(const GameRun& run) {
+RandomPlayer::Place RandomPlayer::placeOf(const GameRun& run, Scene scene) {
   // Only what opens or closes scenes of its own: a death, and the coffee with the game's maker.
   const GameState& state = run.game.state;
   const unsigned memory =
       (state.gameOverAnswer == "1" ? 1u : 0u) | (state.coffeeExtraAnswer == "11" ? 2u : 0u);
-  return Place{run.current(), memory};
+  return Place{scene, memory};
 }
 
 RandomPlayer::Action RandomPlayer::randomAction(const GameRun& run, bool deadline) {

@@ -69,7 +69,7 @@ class RandomPlayer {
   Action randomAction(const GameRun& run, bool deadline);
   std::string randomAnswer(const GameRun& run);
   static void perform(GameRun& run, const Action& action);
-  static Place placeOf(const GameRun& run);
+  static Place placeOf(const GameRun& run, Scene scene);
   void check(const GameRun& run, RandomPlayReport& report) const;
   void noteStack();
 
