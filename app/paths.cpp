@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 
 namespace jorkki {
 
@@ -13,6 +15,17 @@ constexpr const char* kInstalledDataDir = JORKKI_DATA_FROM_BIN;
 // And the game's bin/ seen from that program directory.
 constexpr const char* kInstalledGameDir = JORKKI_BIN_FROM_PLAYER;
 
+namespace fs = std::filesystem;
+
+/// The first of `dirs` that holds `name`: the build tree's place first, then the installed one.
+std::optional<fs::path> firstHolding(std::initializer_list<fs::path> dirs, const char* name) {
+  std::error_code error;
+  for (const fs::path& dir : dirs) {
+    if (fs::exists(dir / name, error)) return dir.lexically_normal();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string programDirectory() {
@@ -23,32 +36,19 @@ std::string programDirectory() {
 }
 
 std::string gameDirectory() {
-  std::error_code error;
-  const std::filesystem::path own = programDirectory();
-  if (std::filesystem::exists(own / "jorkki", error)) return own.string();
-  const std::filesystem::path installed = (own / kInstalledGameDir).lexically_normal();
-  if (std::filesystem::exists(installed / "jorkki", error)) return installed.string();
-  return own.string();
+  const fs::path own = programDirectory();
+  return firstHolding({own, own / kInstalledGameDir}, "jorkki").value_or(own).string();
 }
 
 std::string windowProgram() {
-  std::error_code error;
-  const std::filesystem::path bin = gameDirectory();
-  for (const auto& dir : {bin, (bin / kInstalledPlayerDir).lexically_normal()}) {
-    if (std::filesystem::exists(dir / "jorkki-window", error)) {
-      return (dir / "jorkki-window").string();
-    }
-  }
-  return {};
+  const fs::path bin = gameDirectory();
+  const auto dir = firstHolding({bin, bin / kInstalledPlayerDir}, "jorkki-window");
+  return dir ? (*dir / "jorkki-window").string() : std::string();
 }
 
 std::string playerDirectory() {
-  std::error_code error;
-  const std::filesystem::path bin = gameDirectory();
-  if (std::filesystem::exists(bin / "PLAY", error)) return bin.string();
-  const std::filesystem::path installed = (bin / kInstalledPlayerDir).lexically_normal();
-  if (std::filesystem::exists(installed / "PLAY", error)) return installed.string();
-  return bin.string();
+  const fs::path bin = gameDirectory();
+  return firstHolding({bin, bin / kInstalledPlayerDir}, "PLAY").value_or(bin).string();
 }
 
 std::string animationDirectory() {
