@@ -25,7 +25,7 @@ void drawShopFront(Console& c, const ShopSign& sign) {
   printAt(c, 16, 50, blocksAfterBlanks(2, 20));
   printAt(c, 17, 50, blocksAfterBlanks(1, 22));
   c.setColor(6);
-  for (int row = 18; row <= 23; ++row) printAt(c, row, 50, repeated("█", 24));
+  solidRows(c, 18, 23, 50, 24);
   c.setColor(sign.doorColor);
   printAt(c, 23, 55, "██");
   c.setColor(0, 6);

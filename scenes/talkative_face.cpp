@@ -15,7 +15,7 @@ void drawTalkativeFace(Console& c, int faceColor) {
   c.setColor(faceColor);
   printAt(c, 15, 51, repeated("█", 18));
   printAt(c, 16, 50, repeated("█", 20));  // with the ears
-  for (int row = 17; row <= 21; ++row) printAt(c, row, 51, repeated("█", 18));
+  solidRows(c, 17, 21, 51, 18);
 
   c.setColor(1, 1);  // the eyes
   printAt(c, 16, 55, "█");
@@ -23,7 +23,7 @@ void drawTalkativeFace(Console& c, int faceColor) {
 
   c.setColor(0, 0);  // the nose and the open mouth
   printAt(c, 17, 58, "██");
-  for (int row = 19; row <= 20; ++row) printAt(c, row, 53, repeated("█", 12));
+  solidRows(c, 19, 20, 53, 12);
 
   c.setColor(15, 0);  // the teeth
   for (int col : {54, 56, 59, 61, 63}) printAt(c, 19, col, "▀");

@@ -92,7 +92,7 @@ Scene englishTalk(Game& game) {
 /// The plane ticket in rows 17 to 22, columns 50 to 73, green with its texts in colour.
 void drawTicket(Console& c) {
   c.setColor(2);
-  for (int row = 17; row <= 22; ++row) printAt(c, row, 50, repeated("█", 24));
+  solidRows(c, 17, 22, 50, 24);
   c.setColor(0, 2);
   printAt(c, 18, 50, "    STAND BY & FLY!");
   c.setColor(4);

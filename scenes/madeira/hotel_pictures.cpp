@@ -9,7 +9,7 @@ namespace jorkki {
 
 void drawHotelFront(Console& c) {
   c.setColor(7);
-  for (int row = 18; row <= 23; ++row) printAt(c, row, 50, repeated("█", 24));
+  solidRows(c, 18, 23, 50, 24);
   // The blanks between the doors and between the windows are grey on grey: the wall.
   c.setColor(0, 7);
   printAt(c, 23, 52, "██       ██       ██");
@@ -74,7 +74,7 @@ void drawUnionMeeting(Console& c) {
     printAt(c, 19, m.column + 3, "█");
   }
   c.setColor(7);
-  for (int row = 20; row <= 23; ++row) printAt(c, row, 35, repeated("█", 35));
+  solidRows(c, 20, 23, 35, 35);
   c.setColor(0, 7);
   printAt(c, 22, 43, "Madeira employees");
 }

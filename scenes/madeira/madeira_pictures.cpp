@@ -10,7 +10,7 @@ namespace jorkki {
 void drawToilet(Console& c) {
   printAt(c, 10, 55, "▄▄▄▄▄");
   printAt(c, 11, 57, "█");
-  for (int row = 12; row <= 13; ++row) printAt(c, row, 54, repeated("█", 7));
+  solidRows(c, 12, 13, 54, 7);
   // The bowl leans one column further right on each row.
   for (int row = 14; row <= 17; ++row) printAt(c, row, 46 + (row - 14), repeated("█", 15));
   // The pedestal widens to the left and stays flush at column 64.
@@ -69,7 +69,7 @@ void drawHeap(Console& c) {
 
 void drawBanknote(Console& c) {
   c.setColor(2);
-  for (int row = 17; row <= 22; ++row) printAt(c, row, 50, repeated("█", 24));
+  solidRows(c, 17, 22, 50, 24);
   c.setColor(0, 2);
   printAt(c, 18, 50, "   Money!Money!Money!");
   printAt(c, 19, 50, "1");
