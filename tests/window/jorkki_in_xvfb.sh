@@ -28,7 +28,7 @@ finish() {
 trap finish EXIT
 fail() {
   echo "FAIL ($scenario): $*" >&2
-  [ -n "$window" ] && import -window "$window" "$work/failed.png" 2>/dev/null
+  [ -n "$window" ] && timeout 5 import -window "$window" "$work/failed.png" 2>/dev/null
   cat "$work/err.txt" >&2 2>/dev/null || true
   exit 1
 }
@@ -53,18 +53,27 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy JORKKI_MUTE=1 "$jorkki" --window \
   >"$work/out.txt" 2>"$work/err.txt" &
 game_pid=$!
 
+# The game's window as it is now. Looked up again before every look at it: under load an id
+# found early can belong to a window SDL has already replaced. No X tool may hang the test.
+find_window() {
+  window=$(timeout 5 xdotool search --onlyvisible --name 'Jorkki' 2>/dev/null | tail -1 || true)
+}
 for _ in $(seq 100); do
-  window=$(xdotool search --name 'Jorkki' 2>/dev/null | head -1 || true)
+  find_window
   [ -n "$window" ] && break
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened: $(cat err.txt)"
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The colour of a pixel of the window, as RRGGBB.
-pixel() { import -window "$window" -depth 8 -crop "1x1+$1+$2" txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
-shot() { import -window "$window" "$work/$1.png"; }
+pixel() {
+  find_window
+  timeout 5 import -window "$window" -depth 8 -crop "1x1+$1+$2" txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'
+}
+shot() { find_window && timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null || true; }
 # Polls until `check` holds, for at most $1 seconds.
 wait_for() {
   local seconds=$1 what=$2
@@ -83,13 +92,13 @@ title_gone() { ! title_shown; }
 
 case $scenario in
   farewell)
-    wait_for 60 "title screen after the intro" title_shown
+    wait_for 45 "title screen after the intro" title_shown
     shot title
     # The intro's last frame may pass for the title screen, and a key then ends the intro
     # instead: the answer is given again while the title screen stays.
     for _ in $(seq 5); do
-      xdotool type 3
-      xdotool key Return
+      timeout 5 xdotool type 3
+      timeout 5 xdotool key Return
       for _ in $(seq 30); do
         title_gone && break 2
         sleep 0.1
@@ -101,9 +110,10 @@ case $scenario in
     # goes to the game, so one a second until the program ends.
     for _ in $(seq 20); do
       kill -0 "$game_pid" 2>/dev/null || break
-      xdotool key space
+      timeout 5 xdotool key space 2>/dev/null || true
       sleep 1
     done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
     ;;
   *)
     fail "unknown scenario"
