@@ -27,19 +27,21 @@ namespace {
 
 using namespace jorkki;
 
-int playInTerminal() {
+int playInTerminal(const std::string& language) {
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
     Speaker speaker;
     GraphicsPainter pictures;
     TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
     display.setToneOutput(&speaker);
+    display.setCatalog(findCatalog(language));
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
-    ShellCommandRunner runner(playerDirectory(), animationDirectory());
+    ShellCommandRunner runner(playerDirectory(), animationDirectory(language));
     Console console(display, random, runner);
+    console.setCatalog(findCatalog(language));
     Game game{console, {}};
     const int status = playGame(game);
     display.finish();
@@ -52,13 +54,16 @@ int playInTerminal() {
   }
 }
 
-int playLineByLine() {
+int playLineByLine(const std::string& language) {
   // Without a terminal that echoes them, the answers are printed behind their prompts.
   PlainDisplay display(std::cin, std::cout,
-                       PlainOptions{.realTime = true, .echoAnswers = !isatty(STDIN_FILENO)});
+                       PlainOptions{.realTime = true,
+                                    .echoAnswers = !isatty(STDIN_FILENO),
+                                    .catalog = findCatalog(language)});
   AnnouncingCommandRunner runner(display);
   ClockSeededRandom random;
   Console console(display, random, runner);
+  console.setCatalog(findCatalog(language));
   Game game{console, {}};
   const int status = playGame(game);
   display.finish();
@@ -66,12 +71,14 @@ int playLineByLine() {
 }
 
 /// The window is a program of its own, so that SDL is never mapped into a game in a terminal.
-int playInWindow() {
+int playInWindow(const std::string& language) {
   const std::string program = windowProgram();
   if (program.empty()) {
     std::fprintf(stderr, "jorkki: the window is not installed (jorkki-window is missing)\n");
     return 2;
   }
+  // The window program takes no arguments; the language goes to it as the setting.
+  setenv("JORKKI_LANG", language.c_str(), 1);
   char* windowArgv[] = {const_cast<char*>(program.c_str()), nullptr};
   execv(program.c_str(), windowArgv);
   std::fprintf(stderr, "jorkki: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
@@ -95,7 +102,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
       break;
   }
-  if (commandLine.window) return playInWindow();
+  const std::string language = chooseLanguage(commandLine, std::getenv("JORKKI_LANG"));
+  if (commandLine.window) return playInWindow(language);
   const Surroundings around{
       .inputIsTerminal = isatty(STDIN_FILENO) != 0,
       .outputIsTerminal = isatty(STDOUT_FILENO) != 0,
@@ -113,9 +121,9 @@ int main(int argc, char** argv) {
                      "playing line by line\n",
                      std::getenv("TERM") ? std::getenv("TERM") : "");
       }
-      return playLineByLine();
+      return playLineByLine(language);
     case FrontEnd::Terminal:
       break;
   }
-  return playInTerminal();
+  return playInTerminal(language);
 }

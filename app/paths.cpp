@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "console/catalog.h"
+
 namespace jorkki {
 
 namespace {
@@ -51,7 +53,9 @@ std::string playerDirectory() {
   return firstHolding({bin, bin / kInstalledPlayerDir}, "PLAY").value_or(bin).string();
 }
 
-std::string animationDirectory() {
+namespace {
+
+std::filesystem::path commonAnimationDirectory() {
   std::error_code error;
   // A setting that names no directory is passed over: the shell could not even be started
   // there, and the game would stop instead of going on without its animations.
@@ -63,7 +67,18 @@ std::string animationDirectory() {
   for (const auto& candidate : {bin / "data", bin / kInstalledDataDir}) {
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
-  return bin.string();
+  return bin;
+}
+
+}  // namespace
+
+std::string animationDirectory(std::string_view language) {
+  const std::filesystem::path common = commonAnimationDirectory();
+  std::error_code error;
+  if (language != kFinnish && std::filesystem::is_directory(common / language, error)) {
+    return (common / language).string();
+  }
+  return common.string();
 }
 
 }  // namespace jorkki

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace jorkki {
 
@@ -23,7 +24,8 @@ std::string playerDirectory();
 
 /// The directory the animations are played from: JORKKI_DATA_DIR when it names a directory,
 /// else the data directory of the build tree (bin/data) or of the installed tree
-/// (share/jorkki beside bin/), found relative to the executable.
-std::string animationDirectory();
+/// (share/jorkki beside bin/), found relative to the executable. A language other than Finnish
+/// plays its own animations from the folder named by its code there (en/), where it has one.
+std::string animationDirectory(std::string_view language);
 
 }  // namespace jorkki

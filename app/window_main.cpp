@@ -1,7 +1,9 @@
 // jorkki-window: the game in a window of its own, started by `jorkki --window`.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+#include "app/options.h"
 #include "app/paths.h"
 #include "console/console.h"
 #include "console/random.h"
@@ -23,8 +25,11 @@ int main(int argc, char**) {
     WindowDisplay display;
     display.setToneOutput(&speaker);
     ClockSeededRandom random;
-    PtyCommandRunner runner(display, playerDirectory(), animationDirectory());
+    // jorkki --window passes the language on as the setting.
+    const std::string language = chooseLanguage(CommandLine{}, std::getenv("JORKKI_LANG"));
+    PtyCommandRunner runner(display, playerDirectory(), animationDirectory(language));
     Console console(display, random, runner);
+    console.setCatalog(findCatalog(language));
     Game game{console, {}};
     const int status = playGame(game);
     if (status == 0) display.holdLastScreen();

@@ -61,11 +61,18 @@ void Console::printFitted(std::string_view cp437) {
 }
 
 void Console::printLine(std::string_view text) {
-  printFitted(utf8ToCp437(text));
+  printFitted(utf8ToCp437(tr(text)));
   lineBreak();
 }
 
-void Console::printText(std::string_view text) { printFitted(utf8ToCp437(text)); }
+void Console::printText(std::string_view text) { printFitted(utf8ToCp437(tr(text))); }
+
+void Console::printLine(Typed typed) {
+  printFitted(utf8ToCp437(typed.text));
+  lineBreak();
+}
+
+void Console::printText(Typed typed) { printFitted(utf8ToCp437(typed.text)); }
 
 void Console::clearScreen() {
   screen_.text.fill(Cell{' ', attr_});
@@ -197,7 +204,7 @@ std::string Console::readEditedLine() {
 }
 
 std::string Console::inputLine(std::string_view prompt) {
-  const std::string cp437Prompt = utf8ToCp437(prompt);
+  const std::string cp437Prompt = utf8ToCp437(tr(prompt));
   for (;;) {
     writeRaw(cp437Prompt);
     const std::string line = readEditedLine();
@@ -209,7 +216,7 @@ std::string Console::inputLine(std::string_view prompt) {
 }
 
 float Console::inputNumber(std::string_view prompt) {
-  const std::string cp437Prompt = utf8ToCp437(prompt);
+  const std::string cp437Prompt = utf8ToCp437(tr(prompt));
   for (;;) {
     writeRaw(cp437Prompt);
     const auto parsed = parseNumber(readEditedLine());

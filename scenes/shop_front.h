@@ -17,7 +17,7 @@ struct ShopSign {
   std::string_view doorNote;  // black on brown behind the door on row 23, or empty
 };
 
-inline constexpr ShopSign kMadeiraShop{"SHOP", 59, 7, "MadeiraShop", 57, "<-come in"};
+inline constexpr ShopSign kMadeiraShop{N_("SHOP"), 59, 7, N_("MadeiraShop"), 57, N_("<-come in")};
 
 /// Draws the shop in rows 15 to 23, columns 50 to 73, on the blue background in force.
 void drawShopFront(Console& c, const ShopSign& sign);

@@ -15,17 +15,21 @@ namespace jorkki {
 
 namespace {
 
-constexpr std::string_view kAskForEnter = "[Paina Enteriä]";
+// TRANSLATORS: the line-by-line game's words: the wait for a key, a line picture named, an
+// animation named (each on a line of its own).
+constexpr std::string_view kAskForEnter = N_("[Paina Enteriä]");
+constexpr std::string_view kPictureNamed = N_("[Kuva: %s]");
+constexpr std::string_view kAnimationNamed = N_("Animaatio: %s");
 
 /// The game draws one line picture in each graphics mode (the farewell's mode 12 holds only text).
-std::string_view pictureName(int mode) {
+std::string_view pictureName(const Catalog* catalog, int mode) {
   switch (mode) {
     case 9:
-      return "poliisiauto";
+      return translated(catalog, "picture", "poliisiauto");
     case 12:
-      return "raketti";
+      return translated(catalog, "picture", "raketti");
     default:
-      return "kuva";
+      return translated(catalog, "picture", "kuva");
   }
 }
 
@@ -87,7 +91,9 @@ void PlainDisplay::printChanges(bool holdPromptRow) {
     pictureAnnounced_ = false;
   }
   if (latest_.mode != 0 && latest_.linePicture && !pictureAnnounced_) {
-    out_ << "[Kuva: " << pictureName(latest_.mode) << "]\n";
+    out_ << withPiece(translated(options_.catalog, kPictureNamed),
+                      pictureName(options_.catalog, latest_.mode))
+         << "\n";
     pictureAnnounced_ = true;
   }
   std::vector<std::string> rows(static_cast<std::size_t>(rowCount + 1));
@@ -127,7 +133,7 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
   }
   if (!text.cursorVisible) {  // a wait for a key
     printChanges(false);
-    out_ << kAskForEnter << '\n' << std::flush;
+    out_ << translated(options_.catalog, kAskForEnter) << '\n' << std::flush;
     readLine();
     keys.push_back(Key::of(KeyCode::ModifierOnly));  // ends the wait, types nothing
     return;
@@ -157,18 +163,21 @@ void PlainDisplay::announce(std::string_view what) {
   out_ << '[' << what << "]\n" << std::flush;
 }
 
-std::string announcementFor(std::string_view commandLine) {
+std::string announcementFor(std::string_view commandLine, const Catalog* catalog) {
   std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
   std::transform(file.begin(), file.end(), file.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (file == "anima1.anm") return "Animaatio: alku";
-  if (file == "anima2.anm") return "Animaatio: kuolema";
-  if (file == "anima3.anm") return "Animaatio: loppu";
-  return "Animaatio: " + file;
+  const std::string_view pattern = translated(catalog, kAnimationNamed);
+  if (file == "anima1.anm") return withPiece(pattern, translated(catalog, "animation", "alku"));
+  if (file == "anima2.anm") {
+    return withPiece(pattern, translated(catalog, "animation", "kuolema"));
+  }
+  if (file == "anima3.anm") return withPiece(pattern, translated(catalog, "animation", "loppu"));
+  return withPiece(pattern, file);
 }
 
 LaunchResult AnnouncingCommandRunner::run(const std::string& commandLine) {
-  display_.announce(announcementFor(commandLine));
+  display_.announce(announcementFor(commandLine, display_.catalog()));
   return LaunchResult::Ran;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/catalog.h"
 #include "console/display.h"
 #include "console/external.h"
 
@@ -22,6 +23,8 @@ struct PlainOptions {
   /// Prints each line read behind its prompt: the input is not a terminal that echoes it, and
   /// a transcript should show what was answered.
   bool echoAnswers = false;
+  /// The language of the front end's own words (nullptr: Finnish), the game's language.
+  const Catalog* catalog = nullptr;
 };
 
 class PlainDisplay final : public Display {
@@ -30,6 +33,7 @@ class PlainDisplay final : public Display {
   static constexpr int kInputEnded = 1;
 
   PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options);
+  const Catalog* catalog() const { return options_.catalog; }
 
   const Clock& clock() const override;
   void present(const Screen& screen) override;
@@ -71,6 +75,6 @@ class AnnouncingCommandRunner final : public CommandRunner {
 };
 
 /// What the plain front end says for an outside program's command line ("PLAY anima2.anm").
-std::string announcementFor(std::string_view commandLine);
+std::string announcementFor(std::string_view commandLine, const Catalog* catalog = nullptr);
 
 }  // namespace jorkki
