@@ -45,7 +45,8 @@ Scene nightInCell(Game& game) {
   showMessage(c, {N_("VIETÄT YÖN PUTKASSA, JA SEURAAVANA PÄIVÄNÄ:")});
   c.clearScreen();
   c.setColor(4);  // on the blue the cell question left
-  printLines(c, {N_("              TUOMIOPÄIVÄ"), "              ***********", ""});
+  // TRANSLATORS: the day's name and its underline of asterisks, as long as the name.
+  printLines(c, {N_("              TUOMIOPÄIVÄ"), N_("              ***********"), ""});
   c.setColor(15);
   c.printLine(N_("NYT MATKAAT POLIISIAUTON KYYDISSÄ OIKEUSTALOLLE."));
   waitKey(c);
