@@ -167,6 +167,64 @@ case $scenario in
     [ "$(cat "$work/plays")" = $'PLAY anima1.anm\nPLAY ANIMA3.ANM' ] || fail "the animations: $(cat "$work/plays")"
     ;;
 
+  english-road)
+    # The winning road again in English (--lang en), each screen known by its English text;
+    # the animations play from the English folder of the data directory.
+    mkdir -p "$work/data/en"
+    printf '#!/bin/sh\necho "$(basename "$PWD") PLAY $*" >>"%s/plays"\n' "$work" >"$work/PLAY"
+    at() { wait_until "$1" 15 shows "$1"; }
+    answer_at() { at "$1" && type_line "$2"; }
+    key_at() { at "$1" && tm send-keys -t e2e Space; }
+    type_line 'JORKKI_MUTE=1 ./jorkki --lang en; echo "STATUS=$?"'
+    wait_until "the title screen" 15 row_matches 23 '^█+ Pajupillipaja █+$'
+    wait_until "the English menu" 15 row_matches 3 '^█  Jorkki Pölhölläinen: +█ +Menu +█'
+    type_line 1
+    answer_at 'YOU ARE ON THE BEACH' 2
+    answer_at 'THE HOTEL HAS THREE DOORS' 3
+    answer_at 'ON THE LEFT IS A WALL' 2
+    answer_at 'YOU ARE IN THE RESTROOM' 2
+    answer_at 'YOU SEE A MIRROR' 3
+    answer_at 'THE DRYER IS BROKEN' 1
+    key_at 'MADE IN SWITZERLAND'
+    answer_at 'AT THE AIRPORT YOU NOTICE' 1
+    answer_at 'SO HOW DID YOU PLAN' 4
+    answer_at 'WHICH BANK DO YOU ROB' 3
+    key_at 'THE ROBBERY WORKED'
+    answer_at 'BOUND FOR SWITZERLAND' 3
+    answer_at 'SOME COFFEE' 2
+    key_at 'YOU SIT AROUND'
+    key_at 'HERE WE ARE IN SWITZERLAND'
+    key_at "LET'S LISTEN"
+    answer_at 'SPRECHEN SIE DEUTCH' NEIN
+    answer_at 'SPEAK ENGLISH' YES
+    key_at 'PRESIDENT OF CHINA'
+    answer_at '1 = GO TO CHINA' 1
+    answer_at 'ON A PLANE AGAIN' 1
+    key_at 'WAS THAT COFFEE HOT'
+    key_at 'THE PLANE LANDS'
+    answer_at 'WHERE DO YOU GO FIRST' 3
+    for text in "TO TAO'S PLACE" 'TAO SAYS' 'CRAZY IDEA' 'IN THE BACK YARD' 'TO HUNT UFOS' \
+      'FOOD FOR THE ROAD' BOUGHT 'A SPACESHIP' BOUGHT; do
+      key_at "$text"
+    done
+    answer_at 'NINE-MIL GUN' 1
+    key_at BOUGHT
+    key_at "AND THEN YOU'RE OFF"
+    for text in 'BLACK AND GLOOMY' 'WARP SPEE' 'NNNOORMAALL' 'ON YOUR TAIL' 'LIKE LIGHTNING' \
+      'MISSION ACCOMPLISHED'; do
+      key_at "$text"
+    done
+    answer_at 'BUT WHERE TO' 6
+    answer_at 'HELSINKI-VANTAA AIRPORT' 2
+    answer_at 'WHICH STORE' 2
+    key_at 'PIRKKA SUNSCREEN'
+    key_at 'YOU HAVE BEATEN THE GAME'
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    lacks 'OLET UIMARANNALLA' || fail "Finnish on the English road"
+    [ "$(cat "$work/plays")" = $'en PLAY anima1.anm\nen PLAY ANIMA3.ANM' ] ||
+      fail "the animations: $(cat "$work/plays")"
+    ;;
+
   *)
     echo "unknown scenario $scenario"
     exit 2
