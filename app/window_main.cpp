@@ -30,6 +30,7 @@ int main(int argc, char**) {
     PtyCommandRunner runner(display, playerDirectory(), animationDirectory(language));
     Console console(display, random, runner);
     console.setCatalog(findCatalog(language));
+    display.setCatalog(findCatalog(language));
     Game game{console, {}};
     const int status = playGame(game);
     if (status == 0) display.holdLastScreen();
