@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/catalog.h"
+#include "console/cp437.h"
 #include "frontends/headless/game_run.h"
 #include "frontends/headless/language_layout.h"
 #include "frontends/headless/random_player.h"
@@ -143,6 +144,41 @@ TEST(English, EveryFarewellAndTheCreditsKeepTheirLayout) {
       ADD_FAILURE() << "farewell " << r << ": " << fault;
     }
     expectNoFinnish(translated, "farewell " + std::to_string(r));
+  }
+}
+
+TEST(English, TheCreditsRowsInTheGamesOwnLanguageAreDrawnForEachLanguage) {
+  // Each row: the text, the game's name over it in white, the rest; no piece cut short.
+  const struct {
+    int row;
+    const char* before;
+    const char* after;
+  } rows[] = {{5, "Kiitos kun pelasit", "-peliä! Kerro kavereillesi!"},
+              {11, "Pelaa ja nauti, sillä", "ei odota ikuisesti!"}};
+  for (const Catalog* catalog : {static_cast<const Catalog*>(nullptr), english()}) {
+    GameRun run;
+    run.console.setCatalog(catalog);
+    try {
+      showCreditsPage(run.console);
+    } catch (const ProgramExit&) {
+    }
+    const TextScreen& screen = run.console.screen().text;
+    for (const auto& r : rows) {
+      const std::string shown = rowText(screen, r.row);
+      const std::string before(run.console.tr(r.before));
+      const std::string after(run.console.tr(r.after));
+      ASSERT_TRUE(shown.starts_with("  " + before)) << shown;
+      const auto name = shown.find("JORKKI", 2 + before.size());
+      ASSERT_NE(name, std::string::npos) << shown;
+      EXPECT_NE(shown.find(after, name + 6), std::string::npos) << shown;
+      const int nameColumn = static_cast<int>(utf8ToCp437(shown.substr(0, name)).size()) + 1;
+      for (int col = nameColumn; col < nameColumn + 6; ++col) {
+        EXPECT_EQ(screen.at(r.row, col).attr, 0x4f) << shown << " column " << col;
+      }
+      if (catalog) {
+        EXPECT_EQ(shown.substr(2 + before.size(), 7), " JORKKI") << "one blank in English";
+      }
+    }
   }
 }
 
