@@ -10,6 +10,7 @@ void drawVan(Console& c) {
   c.setColor(4);
   printAt(c, 1, 24, repeated("█", 14) + " ");
   c.setColor(14);
+  // TRANSLATORS: the van's side between its walls: columns 25 to 36, as the Finnish lays it out.
   printAt(c, 2, 24, N_("  INFO-PISTE "));
   c.setColor(4);
   printAt(c, 3, 24, repeated("█", 14));
@@ -23,6 +24,7 @@ void drawVan(Console& c) {
   printAt(c, 3, 23, "▄");
   c.setColor(7);
   for (int col : {15, 17, 19, 21}) printAt(c, 3, col, "▄");
+  // TRANSLATORS: the van's noise behind it, columns 15 to 22: 8 columns at most.
   printAt(c, 2, 15, N_("PRÖÖNNNN"));
 }
 
@@ -68,6 +70,7 @@ Scene infoScreen(Game& game) {
   printAt(c, 7, 44, "█" + std::string(34, ' ') + "█");
   printAt(c, 8, 44, repeated("█", 36));
   c.setColor(2);
+  // TRANSLATORS: inside the blinking frame, columns 46 to 78: 33 columns at most.
   printAt(c, 7, 46, N_("Levitä peliä kulovalkean tavoin!"));
 
   waitKey(c);

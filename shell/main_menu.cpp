@@ -25,6 +25,8 @@ void drawLeftBox(Console& c) {
   printAt(c, 3, 4, N_("Jorkki Pölhölläinen:"));
   printAt(c, 4, 4, N_("Aurinkorasvaretki"));
   printAt(c, 5, 4, repeated("─", 20));
+  // TRANSLATORS: the title screen's left box: each line from column 2 to 23 at most (the frame
+  // stands at 25), ten lines.
   static constexpr std::string_view kIntroduction[] = {
       N_("Jorkki on lähtenyt"),     N_("lomalle Madeiralle ja"), N_("unohtanut aurinko-"),
       N_("rasvansa kotiin! Koska"), N_("Jorkki suosii vain"),    N_("suomalaisia tuotteita,"),
@@ -40,6 +42,8 @@ void drawLeftBox(Console& c) {
 
 void drawMenuBox(Console& c) {
   c.setColor(2);
+  // TRANSLATORS: the title screen's middle box: its texts end by column 49 (the frame stands
+  // at 50).
   printAt(c, 3, 32, N_("Valikko"));
   printAt(c, 4, 32, repeated("─", 7));
   printAt(c, 5, 28, N_("1 = Aloita peli"));
@@ -52,6 +56,7 @@ void drawRightBox(Console& c) {
   c.setColor(5);
   printAt(c, 3, 55, N_("The Power is Yours!"));
   printAt(c, 4, 55, repeated("─", 19));
+  // TRANSLATORS: the title screen's right box: each line from column 51 to 79 at most.
   printAt(c, 5, 51, N_("Paina haluamasi numero ja"));
   printAt(c, 6, 51, N_("Enter."));
 }

@@ -95,6 +95,7 @@ void drawTicket(Console& c) {
   c.setColor(2);
   solidRows(c, 17, 22, 50, 24);
   c.setColor(0, 2);
+  // TRANSLATORS: the ticket's four lines, each on the ticket from column 50: 24 columns at most.
   printAt(c, 18, 50, N_("    STAND BY & FLY!"));
   c.setColor(4);
   printAt(c, 19, 50, N_("flyingticket2china"));

@@ -91,6 +91,7 @@ void drawBanknote(Console& c) {
   c.setColor(2);
   solidRows(c, 17, 22, 50, 24);
   c.setColor(0, 2);
+  // TRANSLATORS: on the banknote, columns 50 to 73: 24 columns at most.
   printAt(c, 18, 50, N_("   Money!Money!Money!"));
   printAt(c, 19, 50, "1");
   printAt(c, 20, 50, "2");
@@ -104,6 +105,8 @@ void drawBanknote(Console& c) {
 
 void drawGraffiti(Console& c, GraffitiLook look) {
   const bool spaced = look == GraffitiLook::ReturnVisit;
+  // TRANSLATORS: the scribbles on the toilet wall, each at its place: no longer than the
+  // Finnish, so that none runs into another or into the player's message on row 12 from column 40.
   printAt(c, 10, 30, N_("TÖTTERÖ-TEPPO ON KUNINGAS!"));
   printAt(c, 5, 4, N_("VÖRTTI TYKKÄÄ ONNIVALDOSTA"));
   printAt(c, 14, 14, spaced ? N_("NATSIT HAISEE !!!") : N_("NATSIT HAISEE!!!"));

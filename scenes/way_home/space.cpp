@@ -43,6 +43,7 @@ void drawFlyingSaucer(Console& c) {
   c.setColor(4, 7);
   printAt(c, 17, 45, repeated("■ ", 10));
   c.setColor(0, 7);
+  // TRANSLATORS: on the saucer's dome, columns 53 to 56: 4 columns at most.
   printAt(c, 16, 53, N_("UfO"));
 }
 
