@@ -9,11 +9,15 @@ namespace jorkki {
 
 namespace {
 
-// Where `cmake --install` puts the player and the animations, seen from the game's bin/.
+// Where `cmake --install` puts the player and the animations, seen from the game's bin/, and
+// where the Debian package puts them, seen from /usr/games: the same binary is in both.
 constexpr const char* kInstalledPlayerDir = JORKKI_PLAYER_FROM_BIN;
 constexpr const char* kInstalledDataDir = JORKKI_DATA_FROM_BIN;
-// And the game's bin/ seen from that program directory.
+constexpr const char* kPackagedPlayerDir = JORKKI_PLAYER_FROM_GAMES;
+constexpr const char* kPackagedDataDir = JORKKI_DATA_FROM_GAMES;
+// And the game's own directory seen from that program directory, in either.
 constexpr const char* kInstalledGameDir = JORKKI_BIN_FROM_PLAYER;
+constexpr const char* kPackagedGameDir = JORKKI_GAMES_FROM_PLAYER;
 
 namespace fs = std::filesystem;
 
@@ -37,18 +41,29 @@ std::string programDirectory() {
 
 std::string gameDirectory() {
   const fs::path own = programDirectory();
-  return firstHolding({own, own / kInstalledGameDir}, "jorkki").value_or(own).string();
+  return firstHolding({own, own / kInstalledGameDir, own / kPackagedGameDir}, "jorkki")
+      .value_or(own)
+      .string();
 }
 
-std::string windowProgram() {
+namespace {
+
+/// Where `name` stands among the game's own programs: beside the game (the build tree), else
+/// in the installed player directory.
+std::optional<fs::path> programDirectoryHolding(const char* name) {
   const fs::path bin = gameDirectory();
-  const auto dir = firstHolding({bin, bin / kInstalledPlayerDir}, "jorkki-window");
+  return firstHolding({bin, bin / kInstalledPlayerDir, bin / kPackagedPlayerDir}, name);
+}
+
+}  // namespace
+
+std::string windowProgram() {
+  const auto dir = programDirectoryHolding("jorkki-window");
   return dir ? (*dir / "jorkki-window").string() : std::string();
 }
 
 std::string playerDirectory() {
-  const fs::path bin = gameDirectory();
-  return firstHolding({bin, bin / kInstalledPlayerDir}, "PLAY").value_or(bin).string();
+  return programDirectoryHolding("PLAY").value_or(gameDirectory()).string();
 }
 
 std::string animationDirectory() {
@@ -60,7 +75,7 @@ std::string animationDirectory() {
     return dir;
   }
   const std::filesystem::path bin = gameDirectory();
-  for (const auto& candidate : {bin / "data", bin / kInstalledDataDir}) {
+  for (const auto& candidate : {bin / "data", bin / kInstalledDataDir, bin / kPackagedDataDir}) {
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
   return bin.string();

@@ -10,7 +10,8 @@ namespace jorkki {
 std::string programDirectory();
 
 /// The directory of the game itself: the executable's, or, for the window program installed
-/// beside PLAY in libexec/jorkki, the installed tree's bin/. The places below are found from it.
+/// beside PLAY in libexec/jorkki, the installed tree's bin/ (the Debian package's /usr/games).
+/// The places below are found from it.
 std::string gameDirectory();
 
 /// The window program (jorkki-window): beside the game (the build tree), else in the game's
