@@ -39,8 +39,8 @@ std::string programDirectory() {
   return exe.parent_path().string();
 }
 
-std::string gameDirectory() {
-  const fs::path own = programDirectory();
+std::string gameDirectory(const std::string& programDir) {
+  const fs::path own = programDir;
   return firstHolding({own, own / kInstalledGameDir, own / kPackagedGameDir}, "jorkki")
       .value_or(own)
       .string();
@@ -48,25 +48,24 @@ std::string gameDirectory() {
 
 namespace {
 
-/// Where `name` stands among the game's own programs: beside the game (the build tree), else
-/// in the installed player directory.
-std::optional<fs::path> programDirectoryHolding(const char* name) {
-  const fs::path bin = gameDirectory();
+/// Where `name` stands among the game's own programs, seen from the game's directory `bin`:
+/// beside the game (the build tree), else in the installed player directory.
+std::optional<fs::path> programDirectoryHolding(const fs::path& bin, const char* name) {
   return firstHolding({bin, bin / kInstalledPlayerDir, bin / kPackagedPlayerDir}, name);
 }
 
 }  // namespace
 
-std::string windowProgram() {
-  const auto dir = programDirectoryHolding("jorkki-window");
+std::string windowProgram(const std::string& gameDir) {
+  const auto dir = programDirectoryHolding(gameDir, "jorkki-window");
   return dir ? (*dir / "jorkki-window").string() : std::string();
 }
 
-std::string playerDirectory() {
-  return programDirectoryHolding("PLAY").value_or(gameDirectory()).string();
+std::string playerDirectory(const std::string& gameDir) {
+  return programDirectoryHolding(gameDir, "PLAY").value_or(gameDir).string();
 }
 
-std::string animationDirectory() {
+std::string animationDirectory(const std::string& gameDir) {
   std::error_code error;
   // A setting that names no directory is passed over: the shell could not even be started
   // there, and the game would stop instead of going on without its animations.
@@ -74,7 +73,7 @@ std::string animationDirectory() {
       dir && *dir && std::filesystem::is_directory(dir, error)) {
     return dir;
   }
-  const std::filesystem::path bin = gameDirectory();
+  const std::filesystem::path bin = gameDir;
   for (const auto& candidate : {bin / "data", bin / kInstalledDataDir, bin / kPackagedDataDir}) {
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
