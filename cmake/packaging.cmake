@@ -38,21 +38,25 @@ function(jorkki_compressed source)
   set(JORKKI_COMPRESSED_FILES ${JORKKI_COMPRESSED_FILES} ${source}.gz PARENT_SCOPE)
 endfunction()
 
-# The manual page names the places as installed: once under the configured prefix, once as the
-# package has them.
+# The manual page names the places as installed: a plain install's under the prefix it is
+# installed into (made then), the package's under /usr (cmake/debian/files.cmake). The build
+# tree's own copy, for the configured prefix, is there to read with `man -l build/man/jorkki.6`.
+set(JORKKI_MAN_TEMPLATE ${CMAKE_SOURCE_DIR}/docs/jorkki.6)
 set(JORKKI_VERSION ${PROJECT_VERSION})
-function(jorkki_manual_page dir prefix game_dir)
-  set(JORKKI_GAME_PATH ${game_dir}/jorkki)
-  set(JORKKI_PLAYER_PATH ${prefix}/${JORKKI_PLAYER_INSTALL_DIR})
-  set(JORKKI_DATA_PATH ${prefix}/${JORKKI_DATA_INSTALL_DIR})
-  set(JORKKI_DOC_PATH ${prefix}/${JORKKI_DOC_INSTALL_DIR})
-  configure_file(${CMAKE_SOURCE_DIR}/docs/jorkki.6 ${dir}/jorkki.6 @ONLY)
-  jorkki_compressed(${dir}/jorkki.6)
-  set(JORKKI_COMPRESSED_FILES ${JORKKI_COMPRESSED_FILES} PARENT_SCOPE)
-endfunction()
-jorkki_manual_page(${CMAKE_BINARY_DIR}/man ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_BINDIR})
-install(FILES ${CMAKE_BINARY_DIR}/man/jorkki.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
-  COMPONENT tree)
+set(JORKKI_MAN_OUTPUT ${CMAKE_BINARY_DIR}/man/jorkki.6)
+set(JORKKI_MAN_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(JORKKI_MAN_GAME_DIR ${CMAKE_INSTALL_BINDIR})
+include(cmake/manual_page.cmake)
+
+set(JORKKI_MAN_OUTPUT ${CMAKE_BINARY_DIR}/man/installed/jorkki.6)
+set(settings)
+foreach(name JORKKI_MAN_TEMPLATE JORKKI_MAN_OUTPUT JORKKI_MAN_GAME_DIR JORKKI_PLAYER_INSTALL_DIR
+    JORKKI_DATA_INSTALL_DIR JORKKI_DOC_INSTALL_DIR JORKKI_VERSION JORKKI_RELEASE_DATE GZIP_PROGRAM)
+  string(APPEND settings "set(${name} \"${${name}}\")\n")
+endforeach()
+install(CODE "${settings}set(JORKKI_MAN_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+include(\"${CMAKE_SOURCE_DIR}/cmake/manual_page.cmake\")" COMPONENT tree)
+install(FILES ${JORKKI_MAN_OUTPUT}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT tree)
 
 include(cmake/debian/files.cmake)
 add_custom_target(compressed_documents ALL DEPENDS ${JORKKI_COMPRESSED_FILES})

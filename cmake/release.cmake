@@ -21,6 +21,7 @@ function(jorkki_rfc2822_date out year month day)
 endfunction()
 
 set(JORKKI_RELEASE_PATTERN "^## ([0-9][0-9.]*) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/NEWS.md)
 file(STRINGS ${CMAKE_SOURCE_DIR}/NEWS.md JORKKI_RELEASE_HEADINGS REGEX "${JORKKI_RELEASE_PATTERN}")
 set(JORKKI_RELEASE_DATE "")
 foreach(heading IN LISTS JORKKI_RELEASE_HEADINGS)

@@ -4,8 +4,10 @@ set(JORKKI_DEBIAN_REVISION 1)
 set(debian_dir ${CMAKE_BINARY_DIR}/debian)
 set(debian_doc_dir ${JORKKI_DOC_INSTALL_DIR})
 
-jorkki_manual_page(${debian_dir} ${JORKKI_PACKAGE_PREFIX}
-  ${JORKKI_PACKAGE_PREFIX}/${JORKKI_PACKAGE_GAME_DIR})
+set(JORKKI_MAN_OUTPUT ${debian_dir}/jorkki.6)
+set(JORKKI_MAN_PREFIX ${JORKKI_PACKAGE_PREFIX})
+set(JORKKI_MAN_GAME_DIR ${JORKKI_PACKAGE_GAME_DIR})
+include(cmake/manual_page.cmake)
 install(FILES ${debian_dir}/jorkki.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
   COMPONENT debian EXCLUDE_FROM_ALL)
 
@@ -18,6 +20,8 @@ function(jorkki_copyright_text out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE
+  ${CMAKE_SOURCE_DIR}/tools/fonts-pc-licence.txt)
 # The Expat (MIT) licence from LICENSE: from its grant to the end of its disclaimer.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)
 string(FIND "${licence}" "Permission is hereby granted" start)
