@@ -1,10 +1,11 @@
 # What `cmake --install` lays out, and the Debian package CPack makes of it (`cpack -G DEB`
 # in the build directory).
 #
-# Most of it is the same in both (the default component). What differs is in two components of
-# its own: `tree`, the game in bin/ with a manual page naming the configured prefix, the licence
-# and NEWS, for a plain install; and `debian`, left out of a plain install, the game in
-# /usr/games with the package's manual page, its copyright file and its changelogs.
+# Most of it is the same in both: an install rule without a component goes into both. What
+# differs is in two components of its own: `tree`, for a plain install, the game in bin/ with a
+# manual page naming the prefix it is installed into, the licence and NEWS; and `debian`, left
+# out of a plain install, the game in /usr/games with the package's manual page, its copyright
+# file, its changelogs and its lintian overrides.
 include(cmake/release.cmake)
 
 set(CPACK_PACKAGE_CONTACT "jorkki developers <jorkki@example.com>")

@@ -2,7 +2,6 @@
 # package's paths, its copyright file, and its changelogs.
 set(JORKKI_DEBIAN_REVISION 1)
 set(debian_dir ${CMAKE_BINARY_DIR}/debian)
-set(debian_doc_dir ${JORKKI_DOC_INSTALL_DIR})
 
 set(JORKKI_MAN_OUTPUT ${debian_dir}/jorkki.6)
 set(JORKKI_MAN_PREFIX ${JORKKI_PACKAGE_PREFIX})
@@ -57,7 +56,7 @@ configure_file(${CMAKE_SOURCE_DIR}/NEWS.md ${debian_dir}/changelog COPYONLY)
 jorkki_compressed(${debian_dir}/changelog.Debian)
 jorkki_compressed(${debian_dir}/changelog)
 install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.Debian.gz ${debian_dir}/changelog.gz
-  DESTINATION ${debian_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
+  DESTINATION ${JORKKI_DOC_INSTALL_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 # Tags lintian gives that are plainly wrong for this package, each explained in the file.
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
