@@ -93,7 +93,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   " - in a terminal (jorkki);"
   " - in a window of its own, with the VGA's pixels and the speaker's tones"
   "   (jorkki --window), which the desktop's menu entry opens;"
-  " - line by line, for a screen reader or a script (jorkki --plain).")
+  " - line by line, for a screen reader or a script (jorkki --plain)."
+  "")  # CPack strips the last line's blanks unless an empty line follows it
 set(CPACK_PACKAGING_INSTALL_PREFIX ${JORKKI_PACKAGE_PREFIX})
 # One package of the shared files and the Debian ones, without the plain install's `tree`.
 set(CPACK_COMPONENTS_ALL Unspecified debian)
