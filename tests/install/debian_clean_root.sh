@@ -7,24 +7,10 @@
 set -euo pipefail
 deb=$(realpath "$1")
 road=$(realpath "$2")
-mirror=${3:-http://deb.debian.org/debian}
-root=$(mktemp -d)
-cleanup() {
-  umount "$root/proc" 2>/dev/null || true
-  rm -rf "$root"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
-  fail "debootstrap: $(tail -3 "$root.log")"
-rm -f "$root.log"
+mirror=${3:-}
+source "$(dirname "$0")/debian_root_lib.sh"
 cp "$deb" "$root/tmp/jorkki.deb"
 cp "$road" "$root/tmp/road.txt"
-mount -t proc proc "$root/proc"
 chroot "$root" sh -c 'apt-get update -qq && apt-get install -y -qq /tmp/jorkki.deb' >"$root/apt.log" 2>&1 ||
   fail "the package does not install with its dependencies: $(tail -5 "$root/apt.log")"
 # A player's PATH (root's has no /usr/games), so that the game is found by its name as a
