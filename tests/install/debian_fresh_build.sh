@@ -11,7 +11,8 @@ mirror=${2:-}
 source "$(dirname "$0")/debian_root_lib.sh"
 
 mkdir -p "$root/src"
-git -C "$(dirname "$0")" archive HEAD | tar -x -C "$root/src"
+top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+git -C "$top" archive HEAD | tar -x -C "$root/src"
 chroot "$root" bash -c 'apt-get update -qq && cd /src && JOBS=${JOBS:-3} scripts/setup play rel \
   -DCMAKE_BUILD_TYPE=Release' >"$root/setup.log" 2>&1 ||
   fail "set-up and build: $(tail -5 "$root/setup.log")"
