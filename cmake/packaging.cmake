@@ -1,11 +1,11 @@
 # What `cmake --install` lays out, and the Debian package CPack makes of it (`cpack -G DEB`
 # in the build directory).
 #
-# Most of it is the same in both: an install rule without a component goes into both. What
-# differs is in two components of its own: `tree`, for a plain install, the game in bin/ with a
-# manual page naming the prefix it is installed into, the licence and NEWS; and `debian`, left
-# out of a plain install, the game in /usr/games with the package's manual page, its copyright
-# file, its changelogs and its lintian overrides.
+# Most of it is the same in both: the component `game`, which every install rule without a
+# component of its own joins. What differs is in two components of their own: `tree`, for a
+# plain install, the game in bin/ with a manual page naming the prefix it is installed into,
+# the licence and NEWS; and `debian`, left out of a plain install, the game in /usr/games with
+# the package's manual page, its copyright file, its changelogs and its lintian overrides.
 include(cmake/release.cmake)
 
 set(CPACK_PACKAGE_CONTACT "jorkki developers <jorkki@example.com>")
@@ -97,7 +97,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "")  # CPack strips the last line's blanks unless an empty line follows it
 set(CPACK_PACKAGING_INSTALL_PREFIX ${JORKKI_PACKAGE_PREFIX})
 # One package of the shared files and the Debian ones, without the plain install's `tree`.
-set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_COMPONENTS_ALL game debian)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_STRIP_FILES ON)
