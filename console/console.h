@@ -67,7 +67,9 @@ class Console {
   void playTone(int frequencyHz, float ticks);
 
   const Screen& screen() const { return screen_; }
-  Display& display() { return display_; }
+
+  // The state the console's rules are stated in (the current colours, the keyboard queue, the
+  // pen). Only tests read it: they check the rules against it, not against a picture of it.
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   std::uint8_t attribute() const { return attr_; }
