@@ -101,6 +101,17 @@ case $scenario in
     wait_until "the end of the game" 15 shows 'STATUS=0'
     ;;
 
+  no-player)
+    # Without PLAY the shell's word is painted over at once, so it comes again at the end.
+    rm "$work/PLAY"
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_for_title
+    type_line 3
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    shows 'jorkki: PLAY anima1.anm: ' || fail "no word on the animation that was not shown"
+    [ "$(screen | grep -c 'PLAY: not found')" = 1 ] || fail "the shell's word, not once"
+    ;;
+
   signals)
     for signal in TERM HUP; do
       rm -f "$work/pid" "$work/after"
