@@ -11,7 +11,7 @@
 //   arrive while it cannot hand them on (a window too small) up to Console::kMaxQueuedKeys,
 //   the console's own limit, and drops the rest, as the console drops keys beyond it: no
 //   amount of typing makes either grow without bound.
-// - A front end ends the game from inside waitForInput() (or present()) by throwing
+// - A front end ends the game from inside waitForInput() (or present(), suspend()) by throwing
 //   ProgramExit (console/console.h) with the program's status: the terminal gone, the window
 //   closed. The console lets it pass; the caller of the game loop catches it and ends.
 // - suspend() hands the screen and keyboard to an outside program, resume() takes them back and

@@ -223,6 +223,10 @@ void TerminalDisplay::showTooSmall() {
 // --- input ----------------------------------------------------------------------------------
 
 void TerminalDisplay::serviceSignals() {
+  if (stopRequested_) {
+    stopRequested_ = false;
+    session_.stopLikeCtrlZ();  // back here after `fg`; the continue signal repaints
+  }
   if (!signalsPending_) return;
   signalsPending_ = false;
   const TtySession::Signals s = session_.takeSignals();
@@ -303,15 +307,9 @@ void TerminalDisplay::readReplies(Micros waitMicros, const ReplyHandler& onReply
 void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
   for (;;) {
     serviceSignals();
-    if (stopRequested_) {
-      stopRequested_ = false;
-      session_.stopLikeCtrlZ();  // back here after `fg`; the continue signal repaints
-      continue;
-    }
-    const bool breakHeld =
-        std::find(held_.begin(), held_.end(), Key::of(KeyCode::Break)) != held_.end();
-    // While the window is too small the keys wait with the game, except Ctrl+C.
-    if (!held_.empty() && (sizeOk_ || breakHeld)) {
+    // While the window is too small the keys wait with the game.
+    quitOnBreakWhileTooSmall();
+    if (!held_.empty() && sizeOk_) {
       keys.insert(keys.end(), held_.begin(), held_.end());
       held_.clear();
       return;
@@ -331,9 +329,28 @@ void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<K
   }
 }
 
+void TerminalDisplay::quitOnBreakWhileTooSmall() {
+  if (sizeOk_) return;
+  if (std::find(held_.begin(), held_.end(), Key::of(KeyCode::Break)) != held_.end()) {
+    throw ProgramExit{kBreakStatus};
+  }
+}
+
 // --- outside programs -----------------------------------------------------------------------
 
+void TerminalDisplay::waitForLargerWindow() {
+  for (;;) {
+    serviceSignals();
+    if (sizeOk_) return;
+    quitOnBreakWhileTooSmall();
+    readInput(std::nullopt, nullptr);
+  }
+}
+
 void TerminalDisplay::suspend() {
+  // An animation needs the whole screen, and a Ctrl+C meant for the game while it waits for
+  // one would only end the animation.
+  waitForLargerWindow();
   updateLeaveSequence();
   session_.leave();
   session_.setChildRunning(true);

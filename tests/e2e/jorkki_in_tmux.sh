@@ -101,6 +101,23 @@ case $scenario in
     wait_until "the end of the game" 15 shows 'STATUS=0'
     ;;
 
+  small-start)
+    # Started in a small window the game waits before its intro; Ctrl+C there ends it.
+    tm resize-window -t e2e -x 60 -y 20
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_until "the too-small message" 15 shows '60 x 20'
+    [ ! -e "$work/plays" ] || fail "the intro was played in a window too small for it"
+    tm send-keys -t e2e C-c
+    wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_until "the too-small message again" 15 shows '60 x 20'
+    tm resize-window -t e2e -x 80 -y 25
+    wait_for_title
+    grep -qx 'PLAY anima1.anm' "$work/plays" || fail "no intro once the window was large enough"
+    type_line 3
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    ;;
+
   no-player)
     # Without PLAY the shell's word is painted over at once, so it comes again at the end.
     rm "$work/PLAY"

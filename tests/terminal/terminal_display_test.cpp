@@ -211,6 +211,42 @@ TEST_F(DisplayOnPty, TheCursorTakesTheColourOfItsCellAndTheTerminalsOwnComesBack
   EXPECT_EQ(out.find("\x1b]112"), std::string::npos);
 }
 
+TEST_F(DisplayOnPty, CtrlCWhileTheWindowIsTooSmallQuitsAtOnce) {
+  const auto breakStatus = [](const auto& action) {
+    try {
+      action();
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  };
+  const winsize small{20, 60, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &small);
+  terminalSends(kDeviceAttributes);
+  TerminalDisplay& display = start();
+  const Screen screen;
+  display.present(screen);
+  terminalSends("x\x03");  // typed keys wait; Ctrl+C does not end a timed wait, it ends all
+  std::vector<Key> keys;
+  EXPECT_EQ(breakStatus([&] { display.waitForInput(display.clock().now() + 1'000'000, keys); }),
+            TerminalDisplay::kBreakStatus);
+  EXPECT_TRUE(keys.empty());
+
+  display_.reset();  // an animation waits for a larger window, and Ctrl+C there ends the game
+  terminalSends(kDeviceAttributes);
+  start().present(screen);
+  terminalSends("\x03");
+  EXPECT_EQ(breakStatus([&] { display_->suspend(); }), TerminalDisplay::kBreakStatus);
+  EXPECT_FALSE(outputProcessing()) << "not handed over";
+
+  display_.reset();
+  terminalSends(kDeviceAttributes);
+  start().present(screen);
+  resize(80, 24);  // large enough: the animation gets the terminal
+  display_->suspend();
+  EXPECT_TRUE(outputProcessing());
+}
+
 TEST_F(DisplayOnPty, ACharacterThePcLacksBeepsAndTheRestIsTyped) {
   terminalSends(kDeviceAttributes);
   start();
