@@ -91,7 +91,10 @@ case $scenario in
 
   gnu-screen)
     # The game inside GNU screen, which drops 24-bit colour: the colours TERM names there.
-    type_line 'exec screen -c /dev/null -q'
+    # Screen outlives the tmux server that showed it, so it is ended by name at the end.
+    screen_session=jorkki-e2e-$$
+    trap 'command screen -S "$screen_session" -X quit >/dev/null 2>&1 || true; end_tmux_servers' EXIT
+    type_line "exec screen -c /dev/null -q -S $screen_session"
     type_line 'echo "IN $STY"'
     wait_until "the shell in screen" 15 shows 'IN '
     type_line './jorkki; echo "STATUS=$?"'
