@@ -19,6 +19,7 @@
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/plain/plain_display.h"
+#include "frontends/terminal/complaint_keeping_runner.h"
 #include "frontends/terminal/terminal_display.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
@@ -39,12 +40,14 @@ int playInTerminal(const std::string& language) {
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
-    ShellCommandRunner runner(playerDirectory(), animationDirectory(language));
+    ShellCommandRunner shell(playerDirectory(), animationDirectoryFor(language));
+    ComplaintKeepingRunner runner(shell);
     Console console(display, random, runner);
     console.setCatalog(findCatalog(language));
     Game game{console, {}};
     const int status = playGame(game);
     display.finish();
+    runner.sayComplaints(stderr);
     return status;
   } catch (const ProgramExit& exit) {  // the terminal went away while starting
     return exit.status;

@@ -27,7 +27,7 @@ int main(int argc, char**) {
     ClockSeededRandom random;
     // jorkki --window passes the language on as the setting.
     const std::string language = chooseLanguage(CommandLine{}, std::getenv("JORKKI_LANG"));
-    PtyCommandRunner runner(display, playerDirectory(), animationDirectory(language));
+    PtyCommandRunner runner(display, playerDirectory(), animationDirectoryFor(language));
     Console console(display, random, runner);
     console.setCatalog(findCatalog(language));
     display.setCatalog(findCatalog(language));

@@ -109,6 +109,7 @@ void Console::acceptKeys(const std::vector<Key>& keys) {
 }
 
 void Console::blockUntil(std::optional<Micros> deadline, bool endOnKey) {
+  keyEndsTheWait_ = endOnKey;
   display_.present(screen_);
   for (;;) {
     arrived_.clear();

@@ -86,11 +86,16 @@ class Console {
   void playTone(int frequencyHz, float ticks);
 
   const Screen& screen() const { return screen_; }
-  Display& display() { return display_; }
+
+  // The state the console's rules are stated in (the current colours, the keyboard queue, the
+  // pen). Only tests read it: they check the rules against it, not against a picture of it.
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   std::uint8_t attribute() const { return attr_; }
   const std::deque<Key>& keyQueue() const { return queue_; }
+  /// Whether the wait the console is blocked in ends on a key; false in a pause no key
+  /// shortens (a tone still sounding, a sleep). Read by a player that follows the game.
+  bool keyEndsTheWait() const { return keyEndsTheWait_; }
 
   /// Stops the program as the PC runtime does: the message, then a key, then the end.
   [[noreturn]] void stopWithError(std::string_view message);
@@ -120,6 +125,7 @@ class Console {
   int scrolls_ = 0;           // how often the text area has scrolled, for the line editor
   DrawPen pen_;
   Micros toneEnd_ = 0;  // when the tone last started stops sounding
+  bool keyEndsTheWait_ = true;
 };
 
 }  // namespace jorkki
