@@ -19,7 +19,7 @@ namespace {
 // animation named (each on a line of its own).
 constexpr std::string_view kAskForEnter = N_("[Paina Enteriä]");
 constexpr std::string_view kPictureNamed = N_("[Kuva: %s]");
-constexpr std::string_view kAnimationNamed = N_("Animaatio: %s");
+constexpr std::string_view kAnimationNamed = N_("[Animaatio: %s]");
 
 /// The game draws one line picture in each graphics mode (the farewell's mode 12 holds only text).
 std::string_view pictureName(const Catalog* catalog, int mode) {
@@ -158,9 +158,9 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
   typeInto(keys, line);
 }
 
-void PlainDisplay::announce(std::string_view what) {
+void PlainDisplay::announce(std::string_view line) {
   printChanges(false);
-  out_ << '[' << what << "]\n" << std::flush;
+  out_ << line << "\n" << std::flush;
 }
 
 std::string announcementFor(std::string_view commandLine, const Catalog* catalog) {

@@ -42,8 +42,8 @@ class PlainDisplay final : public Display {
   void suspend() override { printChanges(false); }
   std::optional<CursorPos> resume() override { return std::nullopt; }
 
-  /// A line of the front end's own, in brackets, after what the screen has shown so far.
-  void announce(std::string_view what);
+  /// A line of the front end's own ("[Animaatio: alku]"), after what the screen has shown so far.
+  void announce(std::string_view line);
   /// The end of the program: what the last screen changed.
   void finish() { printChanges(false); }
 

@@ -27,8 +27,8 @@ TEST(PlainInEnglish, TheWaitThePicturesAndTheAnimationsAreToldInEnglish) {
   console.runExternal("PLAY ANIMA3.ANM");
   EXPECT_EQ(out.str(),
             "[Animation: intro]\n[Picture: police car]\n[Press Enter]\n[Animation: ending]\n");
-  EXPECT_EQ(announcementFor("PLAY anima2.anm", english), "Animation: death");
-  EXPECT_EQ(announcementFor("PLAY other.anm", english), "Animation: other.anm");
+  EXPECT_EQ(announcementFor("PLAY anima2.anm", english), "[Animation: death]");
+  EXPECT_EQ(announcementFor("PLAY other.anm", english), "[Animation: other.anm]");
 }
 
 }  // namespace
