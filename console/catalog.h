@@ -14,7 +14,7 @@
 namespace jorkki {
 
 struct CatalogEntry {
-  std::string_view context;  // empty for most texts; "answer" for a word a question compares
+  std::string_view context;  // empty but where one Finnish text means two things ("picture")
   std::string_view original;
   std::string_view translation;
 };
@@ -24,8 +24,8 @@ struct Catalog {
   std::string_view language;  // its code, as --lang and JORKKI_LANG name it: "en"
   std::span<const CatalogEntry> entries;
 
-  /// The translation of `original`, or `original` itself where there is none (block pieces,
-  /// the typed answers, names that are no message).
+  /// The translation of `original`, or `original` itself where there is none (a picture's
+  /// blocks, a text that is no message).
   std::string_view translate(std::string_view context, std::string_view original) const;
 };
 

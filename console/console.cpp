@@ -60,12 +60,9 @@ void Console::printFitted(std::string_view cp437) {
   writeRaw(cp437);
 }
 
-void Console::printLine(std::string_view text) {
-  printFitted(utf8ToCp437(tr(text)));
-  lineBreak();
-}
+void Console::printLine(std::string_view text) { printLine(Typed{tr(text)}); }
 
-void Console::printText(std::string_view text) { printFitted(utf8ToCp437(tr(text))); }
+void Console::printText(std::string_view text) { printText(Typed{tr(text)}); }
 
 void Console::printLine(Typed typed) {
   printFitted(utf8ToCp437(typed.text));

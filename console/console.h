@@ -41,8 +41,8 @@ class Console {
   /// Every text printed, and every prompt, is looked up in it by its Finnish text.
   void setCatalog(const Catalog* catalog) { catalog_ = catalog; }
   std::string_view language() const { return catalog_ ? catalog_->language : kFinnish; }
-  /// A Finnish text in the game's language; with a context where one Finnish text means two
-  /// things, or for a word a question compares with the typed answer.
+  /// A Finnish text in the game's language, for a scene that needs it before printing (a row
+  /// of placed pieces); with a context where one Finnish text means two things.
   std::string_view tr(std::string_view finnish) const { return tr({}, finnish); }
   std::string_view tr(std::string_view context, std::string_view finnish) const {
     return translated(catalog_, context, finnish);
