@@ -109,7 +109,8 @@ TEST(Translations, EveryScreenOfTheWinningRoadKeepsItsLayoutAndIsTranslated) {
 
 TEST(Translations, EveryPlaceTheRandomPlayerReachesKeepsItsLayout) {
   RandomPlayer player(1997);
-  player.play(200'000);
+  // As many waits as reach every scene in the random walk test: a way to every place.
+  EXPECT_TRUE(player.play(600'000).unreached().empty());
   for (const RandomPlayer::Way& way : player.ways()) {
     std::vector<RoadAction> actions;
     for (const RandomPlayer::Action& action : way.actions) {
