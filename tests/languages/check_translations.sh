@@ -4,6 +4,10 @@
 #       msgfmt --check --statistics says of every po/*.po that all is translated, none fuzzy
 #   check_translations.sh generator CATALOG_GENERATOR FIXTURES_DIR
 #       a complete translation becomes a table; a faulty one fails, naming each fault
+#   check_translations.sh unmarked SOURCE_DIR NOT_MESSAGES
+#       every literal with a letter in shell/ and scenes/ is a message of the template, or
+#       one of the few a player never reads (NOT_MESSAGES): an unmarked text would stay
+#       Finnish in every translation
 set -u
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -47,6 +51,23 @@ $(cat "$scratch/bad.err")"
     done
     [ -e "$scratch/bad.cpp" ] && fail "a table was written for a faulty translation"
     ;;
-  *) fail "usage: check_translations.sh statistics|generator ..." ;;
+  unmarked)
+    cd "$2" || fail "no source directory $2"
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    find shell scenes -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
+      xgettext --files-from=- --output="$scratch/all.pot" --extract-all --language=C++ \
+        --from-code=UTF-8 --no-wrap 2>"$scratch/xgettext.err" ||
+      fail "xgettext: $(cat "$scratch/xgettext.err")"  # its warnings are of the empty texts
+    # Sorted and compared byte by byte, whatever the locale.
+    grep '^msgid "' po/jorkki.pot | LC_ALL=C sort -u >"$scratch/messages"
+    grep '^msgid "' "$3" | LC_ALL=C sort -u >"$scratch/not-messages"
+    grep '^msgid ".*[A-Za-zÄÖäö]' "$scratch/all.pot" | LC_ALL=C sort -u |
+      LC_ALL=C comm -23 - "$scratch/messages" |
+      LC_ALL=C comm -23 - "$scratch/not-messages" >"$scratch/unmarked"
+    [ -s "$scratch/unmarked" ] && fail "texts not marked with N_(), so never translated:
+$(cat "$scratch/unmarked")"
+    ;;
+  *) fail "usage: check_translations.sh statistics|generator|unmarked ..." ;;
 esac
 echo ok
