@@ -79,9 +79,9 @@ class Console {
  private:
   friend class LineEditor;
 
-  void putChar(std::uint8_t ch);
+  void putChar(std::uint8_t ch, std::uint8_t mark = 0);
   void lineBreak();
-  void writeRaw(std::string_view cp437);
+  void writeRaw(std::string_view cp437, std::uint8_t mark = 0);
   void printFitted(std::string_view cp437);
   std::string readEditedLine();
   Key nextKey();
@@ -97,7 +97,6 @@ class Console {
   std::uint8_t attr_ = 0x07;
   std::deque<Key> queue_;
   std::vector<Key> arrived_;  // reused by every wait
-  int scrolls_ = 0;           // how often the text area has scrolled, for the line editor
   DrawPen pen_;
   Micros toneEnd_ = 0;  // when the tone last started stops sounding
 };
