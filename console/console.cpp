@@ -196,8 +196,8 @@ std::string Console::readEditedLine() {
     const auto& line = editor.line();
     const std::uint64_t scrollsBefore = screen_.scrolls;
     text.cursor = start;
-    writeRaw(line);
-    for (std::size_t i = line.size(); i < shown; ++i) putChar(' ');
+    writeRaw(line, cell_mark::kQuestion);
+    for (std::size_t i = line.size(); i < shown; ++i) putChar(' ', cell_mark::kQuestion);
     start.row -= static_cast<int>(screen_.scrolls - scrollsBefore);
     shown = line.size();
     text.cursor = editingCursor(start, editor);
@@ -214,7 +214,7 @@ std::string Console::readEditedLine() {
       text.insertMode = false;
       text.cursor = endOf(start, editor.line().size());
       if (outcome == LineEditor::Outcome::Break) {
-        writeRaw("*Break*");
+        writeRaw("*Break*", cell_mark::kQuestion);
         display_.present(screen_);
         throw ProgramExit{130};
       }
@@ -228,7 +228,7 @@ std::string Console::readEditedLine() {
 std::string Console::inputLine(std::string_view prompt) {
   const std::string cp437Prompt = utf8ToCp437(prompt);
   for (;;) {
-    writeRaw(cp437Prompt, cell_mark::kPrompt);
+    writeRaw(cp437Prompt, cell_mark::kQuestion);
     const std::string line = readEditedLine();
     if (auto answer = parseAnswer(line)) return cp437ToUtf8(*answer);
     lineBreak();
@@ -240,7 +240,7 @@ std::string Console::inputLine(std::string_view prompt) {
 float Console::inputNumber(std::string_view prompt) {
   const std::string cp437Prompt = utf8ToCp437(prompt);
   for (;;) {
-    writeRaw(cp437Prompt, cell_mark::kPrompt);
+    writeRaw(cp437Prompt, cell_mark::kQuestion);
     const auto parsed = parseNumber(readEditedLine());
     if (const float* value = std::get_if<float>(&parsed)) return *value;
     if (std::holds_alternative<NumberOverflow>(parsed)) {

@@ -33,8 +33,8 @@ struct CursorPos {
 namespace cell_mark {
 /// Written by a print of nothing but picture glyphs and blanks: part of a picture, not text.
 inline constexpr std::uint8_t kPicture = 1;
-/// Part of the prompt of a question.
-inline constexpr std::uint8_t kPrompt = 2;
+/// Part of a question: its prompt, the answer typed behind it, the "*Break*" that ended it.
+inline constexpr std::uint8_t kQuestion = 2;
 /// In column 1, written by text that ran on from column 80 of the row above.
 inline constexpr std::uint8_t kContinuesAbove = 4;
 }  // namespace cell_mark

@@ -57,11 +57,12 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
     out += pictureLine(screen.mode);
     pictureTold_ = true;
   }
-  const auto prompt = asking ? std::optional<CursorPos>(text.cursor) : std::nullopt;
-  for (const ReadLine& line : readScreen(text, prompt)) {
+  for (const ReadLine& line : readScreen(text)) {
     std::string_view news = line.cp437;
     bool whole = true;
-    if (!line.prompt) {
+    // The question being asked is always told: it asks for the next line.
+    const bool asked = asking && line.question;
+    if (!asked) {
       // What the reader has had of these cells: all of it, nothing, or the start of a line
       // that has grown since.
       const auto told = told_.begin() + line.begin;
@@ -84,7 +85,7 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
     }
     if (whole && line.standsApart && pageTold_) out += '\n';
     out += cp437ToUtf8(news);
-    if (!line.prompt) out += '\n';
+    if (!asked) out += '\n';
     pageTold_ = true;
   }
   for (int row = 1; row <= text.rows(); ++row) {

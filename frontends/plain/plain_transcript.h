@@ -17,9 +17,9 @@ namespace jorkki {
 
 class PlainTranscript {
  public:
-  /// The lines `screen` adds, as UTF-8, each ending in a line break. When `asking`, the
-  /// screen waits for an answer at its cursor: the question's prompt comes last, with no line
-  /// break after it, so that the answer follows it.
+  /// The lines `screen` adds, as UTF-8, each ending in a line break; a question that ends at
+  /// the cursor comes last. When `asking`, the screen waits for its answer: the question comes
+  /// with no line break after it, so that the answer follows it.
   std::string tell(const Screen& screen, bool asking);
 
   /// The player typed `cp437` behind the prompt just told: it is on the screen from now on as

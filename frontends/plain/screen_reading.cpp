@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace jorkki {
 
@@ -38,10 +39,11 @@ struct Run {
   Span top, bottom;  // its columns on its first and its last row
 };
 
-/// The prompt that ends at `end`: the prompt cells before it, over rows it ran on into.
-int promptBegin(const TextScreen& screen, int end) {
+/// Where the question that ends at `end` begins: its cells before it, over the rows it ran on
+/// into.
+int questionBegin(const TextScreen& screen, int end) {
   int begin = end;
-  while (begin > 0 && (markAt(screen, begin - 1) & cell_mark::kPrompt)) {
+  while (begin > 0 && (markAt(screen, begin - 1) & cell_mark::kQuestion)) {
     const bool newRow = cellAt(begin).col == 1;
     if (newRow && begin < end && !(markAt(screen, begin) & cell_mark::kContinuesAbove)) break;
     --begin;
@@ -49,13 +51,13 @@ int promptBegin(const TextScreen& screen, int end) {
   return begin;
 }
 
-std::vector<Run> runsOf(const TextScreen& screen, int promptFrom, int promptTo) {
+std::vector<Run> runsOf(const TextScreen& screen, int questionFrom, int questionTo) {
   std::vector<Run> runs;
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int col = 1; col <= kColumns;) {
       const auto outside = [&](int c) {
         const int place = placeOf(row, c);
-        return partsText(screen, row, c) || (place >= promptFrom && place < promptTo);
+        return partsText(screen, row, c) || (place >= questionFrom && place < questionTo);
       };
       if (outside(col)) {
         ++col;
@@ -140,14 +142,13 @@ std::uint8_t readableChar(const TextScreen& screen, int row, int col) {
   return partsText(screen, row, col) || isBlank(ch) ? ' ' : ch;
 }
 
-std::vector<ReadLine> readScreen(const TextScreen& screen, std::optional<CursorPos> promptEnd) {
-  int promptFrom = 0, promptTo = 0;
-  if (promptEnd) {
-    promptTo = placeOf(promptEnd->row, promptEnd->col);
-    promptFrom = promptBegin(screen, promptTo);
-  }
+std::vector<ReadLine> readScreen(const TextScreen& screen) {
+  // A cursor in column 1 has nothing before it on its row: no question ends there.
+  const CursorPos cursor = screen.cursor;
+  const int questionTo = cursor.col == 1 ? 0 : placeOf(cursor.row, cursor.col);
+  int questionFrom = questionBegin(screen, questionTo);
   std::vector<Run> lines;
-  for (const Run& run : runsOf(screen, promptFrom, promptTo)) {
+  for (const Run& run : runsOf(screen, questionFrom, questionTo)) {
     if (auto line = trimmed(screen, run)) lines.push_back(*line);
   }
   const std::vector<int> block = blocksOf(lines);
@@ -160,19 +161,20 @@ std::vector<ReadLine> readScreen(const TextScreen& screen, std::optional<CursorP
 
   std::vector<ReadLine> read;
   const Run* before = nullptr;
-  const auto add = [&](const Run& run, std::string cp437, bool prompt) {
+  const auto add = [&](const Run& run, std::string cp437, bool question) {
     // Right under the line before: read straight on. A blank row between, or a block that
     // starts beside the one before: an empty line.
     const bool apart = before && run.firstRow != before->lastRow + 1;
-    read.push_back(ReadLine{run.begin, run.end, std::move(cp437), apart, prompt});
+    read.push_back(ReadLine{run.begin, run.end, std::move(cp437), apart, question});
     before = &run;
   };
   for (const int i : order) add(lines[i], textOf(screen, lines[i].begin, lines[i].end), false);
-  Run prompt;
-  while (promptFrom < promptTo && readsBlank(screen, promptFrom)) ++promptFrom;  // they say nothing
-  if (promptFrom < promptTo) {
-    prompt = Run{promptFrom, promptTo, cellAt(promptFrom).row, cellAt(promptTo - 1).row, {}, {}};
-    add(prompt, textOf(screen, promptFrom, promptTo), true);
+  Run question;
+  while (questionFrom < questionTo && readsBlank(screen, questionFrom)) ++questionFrom;
+  if (questionFrom < questionTo) {
+    question =
+        Run{questionFrom, questionTo, cellAt(questionFrom).row, cellAt(questionTo - 1).row, {}, {}};
+    add(question, textOf(screen, questionFrom, questionTo), true);
   }
   return read;
 }

@@ -1,10 +1,9 @@
 // The text screen read as a reader takes it in, line by line: the cells of pictures left out,
 // text that ran on from column 80 into the next row one line, blocks of text that stand side
 // by side (parted by a picture, as the title screen's boxes are) read a block at a time, each
-// whole, from the top down and from left to right, and the question's prompt last.
+// whole, from the top down and from left to right, and the question at the cursor last.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,8 @@ struct ReadLine {
   /// A blank row parts it from the line before it on the screen, or it stands beside that
   /// line's block: a reader hears an empty line first.
   bool standsApart = false;
-  bool prompt = false;
+  /// The question that ends at the cursor: its prompt, and what was typed behind it.
+  bool question = false;
 };
 
 /// The place of a cell, and the cell at a place.
@@ -31,8 +31,8 @@ CursorPos cellAt(int place);
 /// What a reader gets from a cell: its character, or a blank for a cell of a picture.
 std::uint8_t readableChar(const TextScreen& screen, int row, int col);
 
-/// The lines of `screen` in reading order. With `promptEnd` (the cursor of a question), the
-/// prompt that ends there is a line of its own, the last one.
-std::vector<ReadLine> readScreen(const TextScreen& screen, std::optional<CursorPos> promptEnd);
+/// The lines of `screen` in reading order. A question that ends at the cursor (one being
+/// asked, or one that Ctrl+C ended) is a line of its own, the last one.
+std::vector<ReadLine> readScreen(const TextScreen& screen);
 
 }  // namespace jorkki
