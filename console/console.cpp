@@ -81,19 +81,28 @@ void Console::writeRaw(std::string_view cp437, std::uint8_t mark) {
   for (char c : cp437) putChar(static_cast<std::uint8_t>(c), mark);
 }
 
-void Console::printFitted(std::string_view cp437) {
+void Console::printFitted(std::string_view cp437, std::uint8_t mark) {
   const int col = screen_.text.cursor.col;
   const auto left = static_cast<std::size_t>(TextScreen::kColumns + 1 - col);
   if (col != 1 && cp437.size() > left) lineBreak();
-  writeRaw(cp437, markOfPrint(cp437));
+  writeRaw(cp437, mark);
 }
 
 void Console::printLine(std::string_view text) {
-  printFitted(utf8ToCp437(text));
+  const std::string cp437 = utf8ToCp437(text);
+  printFitted(cp437, markOfPrint(cp437));
   lineBreak();
 }
 
-void Console::printText(std::string_view text) { printFitted(utf8ToCp437(text)); }
+void Console::printText(std::string_view text) {
+  const std::string cp437 = utf8ToCp437(text);
+  printFitted(cp437, markOfPrint(cp437));
+}
+
+void Console::printPictureLine(std::string_view text) {
+  printFitted(utf8ToCp437(text), cell_mark::kPicture);
+  lineBreak();
+}
 
 void Console::clearScreen() {
   screen_.text.fill(Cell{' ', attr_});

@@ -38,6 +38,9 @@ class Console {
   void locate(int row, int col);
   void printLine(std::string_view text);
   void printText(std::string_view text);
+  /// printLine of a part of a picture drawn with letters or signs (a face's eyes, a rocket's
+  /// sparks): the same on the screen, but its cells are marked as a picture's, not as text.
+  void printPictureLine(std::string_view text);
 
   // Keyboard.
   std::string inputLine(std::string_view prompt);
@@ -82,7 +85,7 @@ class Console {
   void putChar(std::uint8_t ch, std::uint8_t mark = 0);
   void lineBreak();
   void writeRaw(std::string_view cp437, std::uint8_t mark = 0);
-  void printFitted(std::string_view cp437);
+  void printFitted(std::string_view cp437, std::uint8_t mark);
   std::string readEditedLine();
   Key nextKey();
   void blockUntil(std::optional<Micros> deadline, bool endOnKey);

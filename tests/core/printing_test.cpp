@@ -190,6 +190,12 @@ TEST_F(PrintingTest, EachCellIsMarkedAsPictureOrTextByThePrintThatWroteIt) {
           << c.text << " at column " << col;
     }
   }
+  // A face's eyes drawn with letters are a picture because the scene says so.
+  console.clearScreen();
+  console.printPictureLine("o o");
+  EXPECT_EQ(trimmedRow(1), "o o");
+  EXPECT_TRUE(text().mark(1, 1) & cell_mark::kPicture);
+  EXPECT_EQ(cursor(), (CursorPos{2, 1}));
 }
 
 TEST_F(PrintingTest, TextThatRunsOnFromColumn80MarksWhereItContinues) {
