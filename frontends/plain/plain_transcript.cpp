@@ -65,18 +65,12 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
     if (!asked) {
       // What the reader has had of these cells: all of it, nothing, or the start of a line
       // that has grown since.
-      const auto told = told_.begin() + line.begin;
-      const auto same =
-          static_cast<std::size_t>(std::mismatch(news.begin(), news.end(), told,
-                                                 [](char c, std::uint8_t had) {
-                                                   return static_cast<std::uint8_t>(c) == had;
-                                                 })
-                                       .first -
-                                   news.begin());
+      const std::string_view told =
+          std::string_view(told_).substr(static_cast<std::size_t>(line.begin), news.size());
+      const auto same = static_cast<std::size_t>(
+          std::mismatch(news.begin(), news.end(), told.begin()).first - news.begin());
       if (same == news.size()) continue;
-      const bool grew = same > 0 && std::all_of(told + static_cast<std::ptrdiff_t>(same),
-                                                told_.begin() + line.end,
-                                                [](std::uint8_t c) { return c == ' '; });
+      const bool grew = same > 0 && told.find_first_not_of(' ', same) == std::string_view::npos;
       if (grew) {
         news.remove_prefix(same);
         news.remove_prefix(std::min(news.find_first_not_of(' '), news.size()));
@@ -90,7 +84,8 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
   }
   for (int row = 1; row <= text.rows(); ++row) {
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
-      told_[static_cast<std::size_t>(placeOf(row, col))] = readableChar(text, row, col);
+      told_[static_cast<std::size_t>(placeOf(row, col))] =
+          static_cast<char>(readableChar(text, row, col));
     }
   }
   typingAt_ = asking ? placeOf(text.cursor.row, text.cursor.col) : -1;
@@ -102,8 +97,8 @@ void PlainTranscript::typedAtPrompt(std::string_view cp437) {
   // An answer that would run past the text area scrolls it; what scrolls in is told as new.
   const auto end = std::min(told_.size(), static_cast<std::size_t>(typingAt_) + cp437.size());
   for (auto place = static_cast<std::size_t>(typingAt_); place < end; ++place) {
-    const auto ch = static_cast<std::uint8_t>(cp437[place - static_cast<std::size_t>(typingAt_)]);
-    told_[place] = ch == 255 ? ' ' : ch;
+    const char ch = cp437[place - static_cast<std::size_t>(typingAt_)];
+    told_[place] = static_cast<std::uint8_t>(ch) == 255 ? ' ' : ch;
   }
   typingAt_ = -1;
 }

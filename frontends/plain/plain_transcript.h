@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/screen.h"
 
@@ -30,7 +29,7 @@ class PlainTranscript {
   void startPage(const Screen& screen);
   void followScroll(std::uint64_t scrolls, int lastTextRow);
 
-  std::vector<std::uint8_t> told_;  // each cell as a reader has had it, by place
+  std::string told_;  // each cell as a reader has had it (CP437, pictures blank), by place
   int mode_ = -1;
   std::uint64_t clears_ = 0;
   std::uint64_t scrolls_ = 0;

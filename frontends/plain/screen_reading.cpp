@@ -93,6 +93,8 @@ std::optional<Run> trimmed(const TextScreen& screen, Run run) {
   while (run.begin < run.end && blankAt(run.begin)) ++run.begin;
   while (run.end > run.begin && blankAt(run.end - 1)) --run.end;
   if (run.begin == run.end) return std::nullopt;
+  run.firstRow = cellAt(run.begin).row;
+  run.lastRow = cellAt(run.end - 1).row;
   return run;
 }
 
