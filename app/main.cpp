@@ -57,7 +57,11 @@ int playInTerminal() {
 int playLineByLine() {
   // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
   std::optional<TypedBreak> typedBreak;
-  if (isatty(STDIN_FILENO)) typedBreak.emplace(STDIN_FILENO);
+  try {
+    if (isatty(STDIN_FILENO)) typedBreak.emplace(STDIN_FILENO);
+  } catch (const std::exception&) {
+    // No pipe to note it in: Ctrl+C ends the game by its signal, as any program.
+  }
   // Without a terminal that echoes them, the answers are printed behind their prompts.
   PlainDisplay display(std::cin, std::cout,
                        PlainOptions{.realTime = true,
