@@ -16,7 +16,7 @@ namespace jorkki {
 
 namespace {
 
-constexpr std::string_view kAskForEnter = "[Paina Enteriä]\n";
+constexpr std::string_view kAskForEnter = "[Paina Enteriä]";
 
 /// The keys that type `utf8` into the PC's line editor, as CP437 codes.
 std::string typedCodes(std::string_view utf8) {
@@ -84,8 +84,11 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
     return;
   }
   const bool asking = latest_.text.cursorVisible;
-  tell(asking);
-  if (!asking) write(kAskForEnter);
+  if (asking) {
+    tell(true);
+  } else {
+    announce(kAskForEnter);
+  }
   std::string line;
   const Read read = readLine(line);
   if (read == Read::Ended) {
@@ -110,7 +113,7 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
 
 void PlainDisplay::announce(std::string_view line) {
   tell(false);
-  write(line);
+  write(std::string(line) + "\n");
 }
 
 void PlainDisplay::finish() {
@@ -121,10 +124,10 @@ std::string announcementFor(std::string_view commandLine) {
   std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
   std::transform(file.begin(), file.end(), file.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (file == "anima1.anm") return "[Animaatio: alku]\n";
-  if (file == "anima2.anm") return "[Animaatio: kuolema]\n";
-  if (file == "anima3.anm") return "[Animaatio: loppu]\n";
-  return "[Animaatio: " + file + "]\n";
+  if (file == "anima1.anm") return "[Animaatio: alku]";
+  if (file == "anima2.anm") return "[Animaatio: kuolema]";
+  if (file == "anima3.anm") return "[Animaatio: loppu]";
+  return "[Animaatio: " + file + "]";
 }
 
 LaunchResult AnnouncingCommandRunner::run(const std::string& commandLine) {

@@ -13,11 +13,11 @@ namespace {
 std::string_view pictureLine(int mode) {
   switch (mode) {
     case 9:
-      return "[Kuva: poliisiauto]\n";
+      return "[Kuva: poliisiauto]";
     case 12:
-      return "[Kuva: raketti]\n";
+      return "[Kuva: raketti]";
     default:
-      return "[Kuva]\n";
+      return "[Kuva]";
   }
 }
 
@@ -54,7 +54,7 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
 
   std::string out;
   if (screen.mode != 0 && screen.linePicture && !pictureTold_) {
-    out += pictureLine(screen.mode);
+    out.append(pictureLine(screen.mode)).append("\n");
     pictureTold_ = true;
   }
   for (const ReadLine& line : readScreen(text)) {
