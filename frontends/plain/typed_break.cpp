@@ -49,7 +49,9 @@ TypedBreak::TypedBreak(int inputFd) : inputFd_(inputFd) {
   action.sa_sigaction = onInterrupt;
   action.sa_flags = SA_SIGINFO | SA_RESTART;
   sigfillset(&action.sa_mask);
-  sigaction(SIGINT, &action, &previous_);
+  sigaction(SIGINT, nullptr, &previous_);
+  // Ignored when the program started (nohup, a job started in the background): it stays so.
+  if (previous_.sa_handler != SIG_IGN) sigaction(SIGINT, &action, nullptr);
 }
 
 TypedBreak::~TypedBreak() {

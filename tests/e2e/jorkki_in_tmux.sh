@@ -189,6 +189,15 @@ case $scenario in
     tm send-keys -t e2e C-c
     wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
     last_before_status '?*Break*' || fail "no *Break* at the menu after the info: $(screen)"
+    # SIGINT sent by anyone else ends the game by the signal, with no word. (A shell that is not
+    # interactive tells the status: an interactive one takes a child's death by SIGINT for a
+    # Ctrl+C of its own and drops the rest of the line.)
+    type_line "clear; bash -c 'sh -c \"echo \\\$\\\$ > pid; exec ./jorkki --plain\"; echo STATUS=\$?'"
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    wait_until "the game's pid" 15 test -s "$work/pid"
+    kill -INT "$(cat "$work/pid")"
+    wait_until "the end by SIGINT" 15 shows 'STATUS=130'
+    lacks '*Break*' || fail "*Break* for a signal sent: $(screen)"
     ;;
 
   *)
