@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "console/console.h"
@@ -102,19 +103,26 @@ class WatchedPlain final : public Display {
   std::size_t pageStart_ = 0;
 };
 
-/// Plays the whole program on `road`; returns what it printed.
-std::string playChecked(const PlainScript& road) {
-  std::istringstream in(road.lines);
+/// Plays the whole program on `lines`; returns its status, and what it printed in `told`.
+int playChecked(const std::string& lines, std::string& told, double draw = 0.0) {
+  std::istringstream in(lines);
   std::ostringstream out;
   WatchedPlain display(in, out);
   AnnouncingCommandRunner runner(display.plain());
   ScriptedRandom random;
+  random.push(draw);
   Console console(display, random, runner);
   Game game{console, {}};
-  EXPECT_EQ(playGame(game), 0) << out.str();
+  const int status = playGame(game);
   display.finish();
-  EXPECT_FALSE(display.plain().inputEnded());
-  return out.str();
+  told = out.str();
+  return status;
+}
+
+std::string playChecked(const PlainScript& road) {
+  std::string told;
+  EXPECT_EQ(playChecked(road.lines, told), 0) << told;
+  return told;
 }
 
 TEST(PlainRoads, TheWinningRoadHoldsEveryLineOfTextOfEveryScreen) {
@@ -143,6 +151,27 @@ TEST(PlainRoads, ScreensThatRepeatTheScreenBeforeThemAreToldAgain) {
   const std::string told = playChecked(road);
   EXPECT_NE(told.find("KÄVELET KADULLA\n[Paina Enteriä]\nKÄVELET KADULLA\n"), std::string::npos);
   EXPECT_NE(told.find("KULJET KADULLA\n[Paina Enteriä]\nKULJET KADULLA\n"), std::string::npos);
+}
+
+// Some way along the winning road, then answers at random from the words the questions take,
+// till the input runs out: wherever the game goes, nothing it showed is lost.
+TEST(PlainRoads, RandomAnswersLoseNoLineOfAnyScreen) {
+  PlainScript winning;
+  winningRoad(winning);
+  std::vector<std::string> road;
+  for (std::istringstream in(winning.lines); !in.eof();) std::getline(in, road.emplace_back());
+  const char* words[] = {"1", "2", "3", "4", "5", "6", "", "JA", "NEIN", "YES", "NO", "11"};
+  std::mt19937 pick(1997);
+  for (int program = 0; program < 200; ++program) {
+    std::string lines;
+    const std::size_t along = pick() % road.size();
+    for (std::size_t i = 0; i < along; ++i) lines.append(road[i]).append("\n");
+    for (int i = 0; i < 200; ++i) lines.append(words[pick() % std::size(words)]).append("\n");
+    std::string told;
+    const int status = playChecked(lines, told, (pick() % 100) / 100.0);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "program " << program << ":\n" << told;
+    EXPECT_TRUE(status == 0 || status == PlainDisplay::kInputEnded) << status;
+  }
 }
 
 }  // namespace
