@@ -106,7 +106,8 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
   }
   if (options_.echoAnswers) write(line + "\n");
   const std::string typed = typedCodes(line);
-  transcript_.typedAtPrompt(typed);
+  // The line editor takes no more than a line's worth; the rest only beeps.
+  transcript_.typedAtPrompt(std::string_view(typed).substr(0, Console::kMaxLine));
   for (const char code : typed) keys.push_back(Key::character(static_cast<std::uint8_t>(code)));
   keys.push_back(Key::of(KeyCode::Enter));
 }
