@@ -1,6 +1,8 @@
 #include "frontends/window/window_display.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +10,6 @@
 #include "console/palette.h"
 #include "frontends/wake_time.h"
 #include "frontends/window/key_map.h"
-#include "frontends/window/letterbox.h"
 
 namespace jorkki {
 namespace {
@@ -17,9 +18,26 @@ constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a seco
 constexpr Micros kPcBeepLength = 250'000;
 constexpr const char* kTitle = "Jorkki Pölhölläinen: Aurinkorasvaretki";
 
-Uint32 argbOf(std::uint8_t colour) {
-  const Rgb& c = kPcPalette[colour & 0x0F];
-  return 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+/// The display named in the environment, for the message when it cannot be reached.
+std::string namedDisplays() {
+  std::string names;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!isSet(name)) continue;
+    names += (names.empty() ? "" : ", ") + std::string(name) + "=" + std::getenv(name);
+  }
+  return names;
+}
+
+/// Writes one pixel of `bytes` bytes in the surface's format, as SDL lays them out.
+void store(Uint8* at, Uint32 value, int bytes) {
+  const auto* from = reinterpret_cast<const Uint8*>(&value);
+  std::memcpy(at, from + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 4 - bytes : 0),
+              static_cast<std::size_t>(bytes));
 }
 
 /// The largest whole multiple of 640 x 480 that fits the desktop comfortably, 2 at most.
@@ -39,17 +57,27 @@ int millisecondsUntil(Micros left) {
 WindowDisplay::WindowDisplay() {
   // The program ends on signals as any program does; closing the window is its own event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window surface as it is, never a GL texture behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const bool driverAsked = isSet("SDL_VIDEODRIVER");
+  if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    throw std::runtime_error(
+        "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to open a window on (" + namedDisplays() +
+                             " cannot be reached)");
   }
   const int scale = initialScale();
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
                              480 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (!window_) {
     const std::string error = SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: " + error);
   }
@@ -60,8 +88,6 @@ WindowDisplay::WindowDisplay() {
 }
 
 WindowDisplay::~WindowDisplay() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -86,25 +112,70 @@ void WindowDisplay::showOutside(const TextScreen& text) {
 
 void WindowDisplay::draw() {
   shownBlinkOn_ = blinkOn();
-  const Framebuffer pixels = screenPixels(shown_, {shownBlinkOn_, shownBlinkOn_});
-  if (!texture_ || textureWidth_ != pixels.width() || textureHeight_ != pixels.height()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 pixels.width(), pixels.height());
-    textureWidth_ = pixels.width();
-    textureHeight_ = pixels.height();
+  const std::vector<PixelRect>& areas = picture_.update(shown_, {shownBlinkOn_, shownBlinkOn_});
+  if (areas.empty() && !surfaceStale_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) {  // none to be had at this size: all of it goes with the next size
+    surfaceStale_ = true;
+    return;
   }
-  argb_.resize(pixels.pixels().size());
-  std::transform(pixels.pixels().begin(), pixels.pixels().end(), argb_.begin(), argbOf);
-  SDL_UpdateTexture(texture_, nullptr, argb_.data(), textureWidth_ * 4);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Rect area = letterbox(width, height);
-  const SDL_Rect target{area.x, area.y, area.w, area.h};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  const Rect box = letterbox(surface->w, surface->h);
+  const Framebuffer& pixels = picture_.pixels();
+  const Rect whole{0, 0, pixels.width(), pixels.height()};
+  const bool all = surfaceStale_ || (areas.size() == 1 && areas.front() == whole);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (surfaceStale_) {
+    for (int i = 0; i < 16; ++i) {
+      colours_[i] = SDL_MapRGB(surface->format, kPcPalette[i].r, kPcPalette[i].g, kPcPalette[i].b);
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
+  }
+  sent_.clear();
+  if (all) {
+    paint(*surface, whole, box);
+  } else {
+    for (const PixelRect& area : areas) sent_.push_back(paint(*surface, area, box));
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (surfaceStale_) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (all) {
+    const SDL_Rect picture{box.x, box.y, box.w, box.h};
+    SDL_UpdateWindowSurfaceRects(window_, &picture, 1);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  }
+  surfaceStale_ = false;
+}
+
+SDL_Rect WindowDisplay::paint(SDL_Surface& surface, const PixelRect& area, const Rect& box) const {
+  const Framebuffer& pixels = picture_.pixels();
+  const Stretch across{pixels.width(), box.w}, down{pixels.height(), box.h};
+  const int left = across.at(area.x), right = across.at(area.x + area.w);
+  const int top = down.at(area.y), bottom = down.at(area.y + area.h);
+  const int bytes = surface.format->BytesPerPixel;
+  const auto rowBytes = static_cast<std::size_t>((right - left) * bytes);
+  auto* const base = static_cast<Uint8*>(surface.pixels);
+  const Uint8* previous = nullptr;
+  int previousSource = -1;
+  for (int y = top; y < bottom; ++y) {
+    Uint8* row = base + static_cast<std::ptrdiff_t>(box.y + y) * surface.pitch +
+                 static_cast<std::ptrdiff_t>(box.x + left) * bytes;
+    const int source = down.source(y);
+    if (source == previousSource) {  // a picture row stretched over several window rows
+      std::memcpy(row, previous, rowBytes);
+      continue;
+    }
+    const std::uint8_t* from =
+        pixels.pixels().data() + static_cast<std::ptrdiff_t>(source) * pixels.width();
+    for (int x = left; x < right; ++x) {
+      store(row + static_cast<std::ptrdiff_t>(x - left) * bytes,
+            colours_[from[across.source(x)] & 15], bytes);
+    }
+    previous = row;
+    previousSource = source;
+  }
+  return {box.x + left, box.y + top, right - left, bottom - top};
 }
 
 void WindowDisplay::beep() {
@@ -118,9 +189,11 @@ void WindowDisplay::handle(const SDL_Event& event) {
     case SDL_QUIT:
       throw ProgramExit{kWindowClosed};
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        surfaceStale_ = true;
         draw();
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !surfaceStale_) {
+        SDL_UpdateWindowSurface(window_);  // the display keeps nothing of a hidden window
       }
       break;
     case SDL_KEYDOWN: {
