@@ -38,16 +38,20 @@ fail() {
   exit 1
 }
 window=
+# Waits up to 10 s for a started program to write `file`.
+await_file() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # An X server on a display no one uses: it names the display itself. A wide screen, so that
 # the full screen has bars beside the picture.
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+await_file "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -1 "$work/display")
 
 # The window manager, as on a desktop: it decorates and places the window, gives it the focus,
@@ -60,14 +64,10 @@ cat >"$work/openbox.xml" <<'XML'
 </openbox_config>
 XML
 HOME=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work XDG_DATA_HOME=$work \
-  openbox --sm-disable --config-file "$work/openbox.xml" --startup "touch $work/wm-ready" \
+  openbox --sm-disable --config-file "$work/openbox.xml" --startup "sh -c 'echo up >$work/wm-ready'" \
   >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-  [ -e "$work/wm-ready" ] && break
-  sleep 0.1
-done
-[ -e "$work/wm-ready" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
+await_file "$work/wm-ready" || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 cd "$work"
 # In the sanitizer build, the X and D-Bus libraries under SDL keep allocations to the end that
