@@ -57,8 +57,6 @@ int millisecondsUntil(Micros left) {
 WindowDisplay::WindowDisplay() {
   // The program ends on signals as any program does; closing the window is its own event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The window surface as it is, never a GL texture behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const bool driverAsked = isSet("SDL_VIDEODRIVER");
   if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
     throw std::runtime_error(
@@ -73,11 +71,15 @@ WindowDisplay::WindowDisplay() {
     throw std::runtime_error("there is no display to open a window on (" + namedDisplays() +
                              " cannot be reached)");
   }
+  // On X the window surface is an image in shared memory, as it is, never a GL texture behind
+  // it. SDL's other drivers may have no surface of their own but a texture: left as they are.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = initialScale();
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
                              480 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     const std::string error = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: " + error);
   }
