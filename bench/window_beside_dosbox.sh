@@ -17,7 +17,13 @@ done
 home=$(mktemp -d)
 xvfb=
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$home"' EXIT
+finish() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$home"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
 xvfb=$!
 while [ ! -s "$home/display" ]; do sleep 0.1; done
@@ -29,6 +35,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { print t }'; }
 # Resident memory and CPU over the idle time of process $pid, one line into file $1.
 measure() {
+  kill -0 "$pid" 2>/dev/null || { echo "$1 ended before it was measured:" >&2; cat err >&2; exit 1; }
   rss=$(awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status)
   before=$(cpu_ns "$pid")
   sleep "$idle"
@@ -48,7 +55,7 @@ title_shown() {
 
 i=0
 while [ $i -lt $rounds ]; do
-  "$jorkki" --window >/dev/null 2>&1 &
+  "$jorkki" --window >/dev/null 2>err &
   pid=$!
   tries=0
   until title_shown; do
@@ -58,7 +65,7 @@ while [ $i -lt $rounds ]; do
   done
   sleep 2
   measure "$home/window"
-  dosbox >/dev/null 2>&1 &
+  dosbox >/dev/null 2>err &
   pid=$!
   sleep 3
   measure "$home/dosbox"
