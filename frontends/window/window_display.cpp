@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "console/console.h"
-#include "console/palette.h"
 #include "frontends/wake_time.h"
 #include "frontends/window/key_map.h"
 
@@ -31,13 +29,6 @@ std::string namedDisplays() {
     names += (names.empty() ? "" : ", ") + std::string(name) + "=" + std::getenv(name);
   }
   return names;
-}
-
-/// Writes one pixel of `bytes` bytes in the surface's format, as SDL lays them out.
-void store(Uint8* at, Uint32 value, int bytes) {
-  const auto* from = reinterpret_cast<const Uint8*>(&value);
-  std::memcpy(at, from + (SDL_BYTEORDER == SDL_BIG_ENDIAN ? 4 - bytes : 0),
-              static_cast<std::size_t>(bytes));
 }
 
 /// The largest whole multiple of 640 x 480 that fits the desktop comfortably, 2 at most.
@@ -127,16 +118,16 @@ void WindowDisplay::draw() {
   const bool all = surfaceStale_ || (areas.size() == 1 && areas.front() == whole);
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (surfaceStale_) {
-    for (int i = 0; i < 16; ++i) {
-      colours_[i] = SDL_MapRGB(surface->format, kPcPalette[i].r, kPcPalette[i].g, kPcPalette[i].b);
-    }
+    colours_ = surfaceColours(*surface->format);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
   }
   sent_.clear();
   if (all) {
-    paint(*surface, whole, box);
+    stretchInto(*surface, box, pixels, whole, colours_);
   } else {
-    for (const PixelRect& area : areas) sent_.push_back(paint(*surface, area, box));
+    for (const PixelRect& area : areas) {
+      sent_.push_back(stretchInto(*surface, box, pixels, area, colours_));
+    }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (surfaceStale_) {
@@ -148,36 +139,6 @@ void WindowDisplay::draw() {
     SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
   }
   surfaceStale_ = false;
-}
-
-SDL_Rect WindowDisplay::paint(SDL_Surface& surface, const PixelRect& area, const Rect& box) const {
-  const Framebuffer& pixels = picture_.pixels();
-  const Stretch across{pixels.width(), box.w}, down{pixels.height(), box.h};
-  const int left = across.at(area.x), right = across.at(area.x + area.w);
-  const int top = down.at(area.y), bottom = down.at(area.y + area.h);
-  const int bytes = surface.format->BytesPerPixel;
-  const auto rowBytes = static_cast<std::size_t>((right - left) * bytes);
-  auto* const base = static_cast<Uint8*>(surface.pixels);
-  const Uint8* previous = nullptr;
-  int previousSource = -1;
-  for (int y = top; y < bottom; ++y) {
-    Uint8* row = base + static_cast<std::ptrdiff_t>(box.y + y) * surface.pitch +
-                 static_cast<std::ptrdiff_t>(box.x + left) * bytes;
-    const int source = down.source(y);
-    if (source == previousSource) {  // a picture row stretched over several window rows
-      std::memcpy(row, previous, rowBytes);
-      continue;
-    }
-    const std::uint8_t* from =
-        pixels.pixels().data() + static_cast<std::ptrdiff_t>(source) * pixels.width();
-    for (int x = left; x < right; ++x) {
-      store(row + static_cast<std::ptrdiff_t>(x - left) * bytes,
-            colours_[from[across.source(x)] & 15], bytes);
-    }
-    previous = row;
-    previousSource = source;
-  }
-  return {box.x + left, box.y + top, right - left, bottom - top};
 }
 
 void WindowDisplay::beep() {

@@ -18,6 +18,7 @@
 #include "frontends/audio/tone_output.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/window/letterbox.h"
+#include "frontends/window/surface_painter.h"
 
 namespace jorkki {
 
@@ -64,14 +65,12 @@ class WindowDisplay final : public Display {
   bool blinkOn() const;
   /// Brings the window up to `shown_` at this moment of the blink, sending what changed.
   void draw();
-  /// Scales `area` of the picture into `box` of the window's surface; where it went.
-  SDL_Rect paint(SDL_Surface& surface, const PixelRect& area, const Rect& box) const;
 
   MonotonicClock clock_;
   SDL_Window* window_ = nullptr;
   VgaPicture picture_;
   bool surfaceStale_ = true;  // a new size: the bars and the whole picture are drawn again
-  Uint32 colours_[16] = {};   // the palette in the window surface's pixel format
+  SurfaceColours colours_{};  // in the window surface's pixel format
   std::vector<SDL_Rect> sent_;
 
   Screen shown_;  // the game's screen, or the outside program's while it runs
