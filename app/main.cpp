@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/frontend_choice.h"
@@ -19,6 +20,7 @@
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/plain/plain_display.h"
+#include "frontends/plain/typed_break.h"
 #include "frontends/terminal/complaint_keeping_runner.h"
 #include "frontends/terminal/terminal_display.h"
 #include "scenes/game.h"
@@ -58,18 +60,35 @@ int playInTerminal(const std::string& language) {
 }
 
 int playLineByLine(const std::string& language) {
+  // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
+  std::optional<TypedBreak> typedBreak;
+  try {
+    if (isatty(STDIN_FILENO)) typedBreak.emplace(STDIN_FILENO);
+  } catch (const std::exception&) {
+    // No pipe to note it in: Ctrl+C ends the game by its signal, as any program.
+  }
   // Without a terminal that echoes them, the answers are printed behind their prompts.
   PlainDisplay display(std::cin, std::cout,
                        PlainOptions{.realTime = true,
                                     .echoAnswers = !isatty(STDIN_FILENO),
+                                    .typedBreak = typedBreak ? &*typedBreak : nullptr,
                                     .catalog = findCatalog(language)});
   AnnouncingCommandRunner runner(display);
   ClockSeededRandom random;
   Console console(display, random, runner);
   console.setCatalog(findCatalog(language));
   Game game{console, {}};
-  const int status = playGame(game);
-  display.finish();
+  int status = playGame(game);
+  try {
+    display.finish();
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  if (const std::optional<int> error = display.writeError()) {
+    std::fprintf(stderr, "jorkki: cannot write the output: %s\n", std::strerror(*error));
+  } else if (display.inputEnded()) {
+    std::fputs("jorkki: the input ended before the game did\n", stderr);
+  }
   return status;
 }
 

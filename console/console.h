@@ -57,6 +57,9 @@ class Console {
   void printText(std::string_view text);
   void printLine(Typed typed);
   void printText(Typed typed);
+  /// printLine of a part of a picture drawn with letters or signs (a face's eyes, a rocket's
+  /// sparks): the same on the screen, but its cells are marked as a picture's, not as text.
+  void printPictureLine(std::string_view text);
 
   // Keyboard.
   std::string inputLine(std::string_view prompt);
@@ -103,10 +106,10 @@ class Console {
  private:
   friend class LineEditor;
 
-  void putChar(std::uint8_t ch);
+  void putChar(std::uint8_t ch, std::uint8_t mark = 0);
   void lineBreak();
-  void writeRaw(std::string_view cp437);
-  void printFitted(std::string_view cp437);
+  void writeRaw(std::string_view cp437, std::uint8_t mark = 0);
+  void printFitted(std::string_view cp437, std::uint8_t mark);
   std::string readEditedLine();
   Key nextKey();
   void blockUntil(std::optional<Micros> deadline, bool endOnKey);
@@ -122,7 +125,6 @@ class Console {
   std::uint8_t attr_ = 0x07;
   std::deque<Key> queue_;
   std::vector<Key> arrived_;  // reused by every wait
-  int scrolls_ = 0;           // how often the text area has scrolled, for the line editor
   DrawPen pen_;
   Micros toneEnd_ = 0;  // when the tone last started stops sounding
   bool keyEndsTheWait_ = true;

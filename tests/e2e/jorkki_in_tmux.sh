@@ -296,6 +296,39 @@ case $scenario in
       fail "the animations: $(cat "$work/plays")"
     ;;
 
+  plain-break)
+    # The game's last line, the one right above the shell's status.
+    last_before_status() { [ "$(screen | grep -B1 -x 'STATUS=130' | head -1)" = "$1" ]; }
+    # Ctrl+C typed while the game plays line by line ends it as in the terminal: "*Break*"
+    # behind the question, status 130. At a question with half an answer typed, and at a
+    # message screen, where the key waits for the next question as it does in the terminal.
+    type_line 'stty -a > before; ./jorkki --plain; echo "STATUS=$?"; stty -a > after'
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    tm send-keys -t e2e -l 1
+    tm send-keys -t e2e C-c
+    wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
+    last_before_status '?1^C*Break*' || fail "no *Break* behind the question: $(screen)"
+    wait_until "the shell" 15 test -s "$work/after"
+    same_settings after
+    tm send-keys -t e2e C-l
+    type_line 'clear; ./jorkki --plain; echo "STATUS=$?"'
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    type_line 4
+    wait_until "the info screen" 15 shows '[Paina Enteriä]'
+    tm send-keys -t e2e C-c
+    wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
+    last_before_status '?*Break*' || fail "no *Break* at the menu after the info: $(screen)"
+    # SIGINT sent by anyone else ends the game by the signal, with no word. (A shell that is not
+    # interactive tells the status: an interactive one takes a child's death by SIGINT for a
+    # Ctrl+C of its own and drops the rest of the line.)
+    type_line "clear; bash -c 'sh -c \"echo \\\$\\\$ > pid; exec ./jorkki --plain\"; echo STATUS=\$?'"
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    wait_until "the game's pid" 15 test -s "$work/pid"
+    kill -INT "$(cat "$work/pid")"
+    wait_until "the end by SIGINT" 15 shows 'STATUS=130'
+    lacks '*Break*' || fail "*Break* for a signal sent: $(screen)"
+    ;;
+
   *)
     echo "unknown scenario $scenario"
     exit 2

@@ -29,6 +29,7 @@ TEST(PlainInEnglish, TheWaitThePicturesAndTheAnimationsAreToldInEnglish) {
             "[Animation: intro]\n[Picture: police car]\n[Press Enter]\n[Animation: ending]\n");
   EXPECT_EQ(announcementFor("PLAY anima2.anm", english), "[Animation: death]");
   EXPECT_EQ(announcementFor("PLAY other.anm", english), "[Animation: other.anm]");
+  EXPECT_EQ(announcementFor("PLAY other.anm"), "[Animaatio: other.anm]");
 }
 
 }  // namespace
