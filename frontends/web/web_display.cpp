@@ -20,9 +20,7 @@ WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal)
   latest_.text.fill(Cell{' ', 0x07});
 }
 
-Micros WebDisplay::liveNow() const {
-  return static_cast<Micros>(std::floor(host_.nowMs() * 1000.0)) + offset_;
-}
+Micros WebDisplay::liveNow() const { return std::llround(host_.nowMs() * 1000.0) + offset_; }
 
 bool WebDisplay::replaying() {
   if (!live_ && replay_.done()) goLive();
