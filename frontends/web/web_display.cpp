@@ -70,6 +70,12 @@ void WebDisplay::tellText() {
   if (!lines.empty()) host_.text(lines);
 }
 
+void WebDisplay::announce(std::string_view what) {
+  if (!live_) return;
+  tellText();
+  host_.text({"[" + std::string(what) + "]"});
+}
+
 // --- waiting ------------------------------------------------------------------------------------
 
 void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {

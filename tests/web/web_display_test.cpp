@@ -160,7 +160,7 @@ TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
   }
 }
 
-TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKey) {
+TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
   Road road;
   road.answer("2");  // the main menu drawn again
   FakeHost page(road);
@@ -171,7 +171,8 @@ TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKey) {
     if (line.find("Pajupillipaja") != std::string::npos) ++prompts;
   }
   EXPECT_EQ(prompts, 1);
-  EXPECT_FALSE(page.told.empty());
+  ASSERT_FALSE(page.told.empty());
+  EXPECT_EQ(page.told.front(), "[Animaatio: alku]");  // the intro named as it starts
 }
 
 }  // namespace
