@@ -43,8 +43,4 @@ bool terminalPlacesCursor(const char* term, int fd) {
   return move == Entry::Has || move == Entry::Unknown;
 }
 
-bool terminalRepeatsCharacters(const char* term, int fd) {
-  return term && *term && lookUp(term, fd, "rep") == Entry::Has;
-}
-
 }  // namespace jorkki

@@ -21,10 +21,4 @@ FrontEnd chooseFrontEnd(bool plainAsked, const Surroundings& around);
 /// cursor addressing; true for a terminal terminfo does not know (they are xterm-like).
 bool terminalPlacesCursor(const char* term, int fd);
 
-/// Whether the terminfo entry of TERM has `rep`, the repeat of the character just written
-/// (CSI n b). False for a terminal terminfo does not know. Only a claim: many terminals go by
-/// a TERM they do not live up to, so the game asks the terminal itself; the byte counts in
-/// bench/ are for a terminal that does what its entry says.
-bool terminalRepeatsCharacters(const char* term, int fd);
-
 }  // namespace jorkki

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/frontend_choice.h"
@@ -18,6 +19,8 @@
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/plain/plain_display.h"
+#include "frontends/plain/typed_break.h"
+#include "frontends/terminal/complaint_keeping_runner.h"
 #include "frontends/terminal/terminal_display.h"
 #include "os/posix/shell_runner.h"
 #include "scenes/game.h"
@@ -38,11 +41,13 @@ int playInTerminal() {
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
-    ShellCommandRunner runner(playerDirectory(), animationDirectory());
+    ShellCommandRunner shell(playerDirectory(), animationDirectory());
+    ComplaintKeepingRunner runner(shell);
     Console console(display, random, runner);
     Game game{console, {}};
     const int status = playGame(game);
     display.finish();
+    runner.sayComplaints(stderr);
     return status;
   } catch (const ProgramExit& exit) {  // the terminal went away while starting
     return exit.status;
@@ -53,15 +58,33 @@ int playInTerminal() {
 }
 
 int playLineByLine() {
+  // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
+  std::optional<TypedBreak> typedBreak;
+  try {
+    if (isatty(STDIN_FILENO)) typedBreak.emplace(STDIN_FILENO);
+  } catch (const std::exception&) {
+    // No pipe to note it in: Ctrl+C ends the game by its signal, as any program.
+  }
   // Without a terminal that echoes them, the answers are printed behind their prompts.
   PlainDisplay display(std::cin, std::cout,
-                       PlainOptions{.realTime = true, .echoAnswers = !isatty(STDIN_FILENO)});
+                       PlainOptions{.realTime = true,
+                                    .echoAnswers = !isatty(STDIN_FILENO),
+                                    .typedBreak = typedBreak ? &*typedBreak : nullptr});
   AnnouncingCommandRunner runner(display);
   ClockSeededRandom random;
   Console console(display, random, runner);
   Game game{console, {}};
-  const int status = playGame(game);
-  display.finish();
+  int status = playGame(game);
+  try {
+    display.finish();
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  if (const std::optional<int> error = display.writeError()) {
+    std::fprintf(stderr, "jorkki: cannot write the output: %s\n", std::strerror(*error));
+  } else if (display.inputEnded()) {
+    std::fputs("jorkki: the input ended before the game did\n", stderr);
+  }
   return status;
 }
 

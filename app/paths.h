@@ -10,20 +10,21 @@ namespace jorkki {
 std::string programDirectory();
 
 /// The directory of the game itself: the executable's, or, for the window program installed
-/// beside PLAY in libexec/jorkki, the installed tree's bin/. The places below are found from it.
-std::string gameDirectory();
+/// beside PLAY in libexec/jorkki, the installed tree's bin/ (the Debian package's /usr/games).
+/// The places below are found from it. `programDir` is the running program's by default.
+std::string gameDirectory(const std::string& programDir = programDirectory());
 
 /// The window program (jorkki-window): beside the game (the build tree), else in the game's
 /// own program directory of the installed tree. Empty when it is in neither.
-std::string windowProgram();
+std::string windowProgram(const std::string& gameDir = gameDirectory());
 
 /// The directory PLAY is started from: beside the executable (the build tree), else the
 /// game's own program directory of the installed tree (libexec/jorkki beside bin/).
-std::string playerDirectory();
+std::string playerDirectory(const std::string& gameDir = gameDirectory());
 
 /// The directory the animations are played from: JORKKI_DATA_DIR when it names a directory,
 /// else the data directory of the build tree (bin/data) or of the installed tree
 /// (share/jorkki beside bin/), found relative to the executable.
-std::string animationDirectory();
+std::string animationDirectory(const std::string& gameDir = gameDirectory());
 
 }  // namespace jorkki

@@ -14,7 +14,6 @@
 #include <string>
 #include <utility>
 
-#include "app/frontend_choice.h"
 #include "console/screen.h"
 #include "frontends/terminal/colors.h"
 #include "frontends/terminal/glyphs.h"
@@ -22,14 +21,14 @@
 
 namespace jorkki::bench {
 
-/// The terminal both draw for: ncurses takes its terminfo entry, and the renderer repeats
-/// characters (REP) where that entry has rep, unless `repeats` says: the game itself asks the
-/// terminal, and xterm, asked, repeats as its entry says.
+/// The terminal both draw for: ncurses takes its terminfo entry, which has rep, and the
+/// renderer repeats characters (REP) unless `repeats` says otherwise: xterm, asked at start-up
+/// as the game asks, repeats as its entry says.
 constexpr const char* kTerm = "xterm-256color";
 
 inline RenderOptions renderOptionsFor(ColorDepth depth, std::optional<bool> repeats = {}) {
   RenderOptions options{depth, true, 25, true, true, true};
-  options.repeatsCharacters = repeats.value_or(terminalRepeatsCharacters(kTerm, -1));
+  options.repeatsCharacters = repeats.value_or(true);
   return options;
 }
 

@@ -13,6 +13,25 @@ namespace {
 
 constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
 
+/// The shades, box drawing and blocks (176-223), the arch (239) and the small square (254): the
+/// characters the game draws its pictures and rules with.
+bool isPictureGlyph(std::uint8_t code) {
+  return (code >= 176 && code <= 223) || code == 239 || code == 254;
+}
+
+/// A print of picture glyphs and blanks alone is a stroke of a picture; a single letter, digit
+/// or sign among them makes it text, whose picture glyphs are part of what it says.
+std::uint8_t markOfPrint(std::string_view cp437) {
+  bool glyphs = false;
+  for (const char c : cp437) {
+    const auto code = static_cast<std::uint8_t>(c);
+    if (code == ' ') continue;
+    if (!isPictureGlyph(code)) return 0;
+    glyphs = true;
+  }
+  return glyphs ? cell_mark::kPicture : 0;
+}
+
 std::uint8_t attributeFor(int foreground, int background) {
   const int blink = foreground >= 16 ? 0x80 : 0;
   return static_cast<std::uint8_t>(blink | ((background % 8) << 4) | (foreground % 16));
@@ -38,37 +57,56 @@ void Console::lineBreak() {
   text.cursor.row = text.lastTextRow();
   text.scrollTextArea(attr_);
   if (screen_.mode != 0) scrollTextPixels(screen_);
-  ++scrolls_;
+  ++screen_.scrolls;
 }
 
-void Console::putChar(std::uint8_t ch) {
+void Console::putChar(std::uint8_t ch, std::uint8_t mark) {
   TextScreen& text = screen_.text;
-  if (text.cursor.col > TextScreen::kColumns) lineBreak();
-  text.at(text.cursor.row, text.cursor.col) = Cell{ch, attr_};
-  if (screen_.mode != 0) paintCell(screen_, text.cursor.row, text.cursor.col);
+  if (text.cursor.col > TextScreen::kColumns) {
+    lineBreak();
+    mark |= cell_mark::kContinuesAbove;
+  }
+  const CursorPos at = text.cursor;
+  text.at(at.row, at.col) = Cell{ch, attr_};
+  text.setMark(at.row, at.col, mark);
+  // A new character in column 80 is no longer the one that ran on into the row below.
+  if (at.col == TextScreen::kColumns && at.row < text.rows()) {
+    text.setMark(at.row + 1, 1, text.mark(at.row + 1, 1) & ~cell_mark::kContinuesAbove);
+  }
+  if (screen_.mode != 0) paintCell(screen_, at.row, at.col);
   ++text.cursor.col;
 }
 
-void Console::writeRaw(std::string_view cp437) {
-  for (char c : cp437) putChar(static_cast<std::uint8_t>(c));
+void Console::writeRaw(std::string_view cp437, std::uint8_t mark) {
+  for (char c : cp437) putChar(static_cast<std::uint8_t>(c), mark);
 }
 
-void Console::printFitted(std::string_view cp437) {
+void Console::printFitted(std::string_view cp437, std::uint8_t mark) {
   const int col = screen_.text.cursor.col;
   const auto left = static_cast<std::size_t>(TextScreen::kColumns + 1 - col);
   if (col != 1 && cp437.size() > left) lineBreak();
-  writeRaw(cp437);
+  writeRaw(cp437, mark);
 }
 
 void Console::printLine(std::string_view text) {
-  printFitted(utf8ToCp437(text));
+  const std::string cp437 = utf8ToCp437(text);
+  printFitted(cp437, markOfPrint(cp437));
   lineBreak();
 }
 
-void Console::printText(std::string_view text) { printFitted(utf8ToCp437(text)); }
+void Console::printText(std::string_view text) {
+  const std::string cp437 = utf8ToCp437(text);
+  printFitted(cp437, markOfPrint(cp437));
+}
+
+void Console::printPictureLine(std::string_view text) {
+  printFitted(utf8ToCp437(text), cell_mark::kPicture);
+  lineBreak();
+}
 
 void Console::clearScreen() {
   screen_.text.fill(Cell{' ', attr_});
+  ++screen_.clears;
   screen_.text.cursor = CursorPos{1, 1};
   screen_.pixels.clear();
 }
@@ -102,6 +140,7 @@ void Console::acceptKeys(const std::vector<Key>& keys) {
 }
 
 void Console::blockUntil(std::optional<Micros> deadline, bool endOnKey) {
+  keyEndsTheWait_ = endOnKey;
   display_.present(screen_);
   for (;;) {
     arrived_.clear();
@@ -165,11 +204,11 @@ std::string Console::readEditedLine() {
 
   const auto redraw = [&] {
     const auto& line = editor.line();
-    const int scrollsBefore = scrolls_;
+    const std::uint64_t scrollsBefore = screen_.scrolls;
     text.cursor = start;
-    writeRaw(line);
-    for (std::size_t i = line.size(); i < shown; ++i) putChar(' ');
-    start.row -= scrolls_ - scrollsBefore;
+    writeRaw(line, cell_mark::kQuestion);
+    for (std::size_t i = line.size(); i < shown; ++i) putChar(' ', cell_mark::kQuestion);
+    start.row -= static_cast<int>(screen_.scrolls - scrollsBefore);
     shown = line.size();
     text.cursor = editingCursor(start, editor);
     text.insertMode = editor.insertMode();
@@ -185,7 +224,7 @@ std::string Console::readEditedLine() {
       text.insertMode = false;
       text.cursor = endOf(start, editor.line().size());
       if (outcome == LineEditor::Outcome::Break) {
-        writeRaw("*Break*");
+        writeRaw("*Break*", cell_mark::kQuestion);
         display_.present(screen_);
         throw ProgramExit{130};
       }
@@ -199,7 +238,7 @@ std::string Console::readEditedLine() {
 std::string Console::inputLine(std::string_view prompt) {
   const std::string cp437Prompt = utf8ToCp437(prompt);
   for (;;) {
-    writeRaw(cp437Prompt);
+    writeRaw(cp437Prompt, cell_mark::kQuestion);
     const std::string line = readEditedLine();
     if (auto answer = parseAnswer(line)) return cp437ToUtf8(*answer);
     lineBreak();
@@ -211,7 +250,7 @@ std::string Console::inputLine(std::string_view prompt) {
 float Console::inputNumber(std::string_view prompt) {
   const std::string cp437Prompt = utf8ToCp437(prompt);
   for (;;) {
-    writeRaw(cp437Prompt);
+    writeRaw(cp437Prompt, cell_mark::kQuestion);
     const auto parsed = parseNumber(readEditedLine());
     if (const float* value = std::get_if<float>(&parsed)) return *value;
     if (std::holds_alternative<NumberOverflow>(parsed)) {

@@ -38,6 +38,9 @@ class Console {
   void locate(int row, int col);
   void printLine(std::string_view text);
   void printText(std::string_view text);
+  /// printLine of a part of a picture drawn with letters or signs (a face's eyes, a rocket's
+  /// sparks): the same on the screen, but its cells are marked as a picture's, not as text.
+  void printPictureLine(std::string_view text);
 
   // Keyboard.
   std::string inputLine(std::string_view prompt);
@@ -67,11 +70,16 @@ class Console {
   void playTone(int frequencyHz, float ticks);
 
   const Screen& screen() const { return screen_; }
-  Display& display() { return display_; }
+
+  // The state the console's rules are stated in (the current colours, the keyboard queue, the
+  // pen). Only tests read it: they check the rules against it, not against a picture of it.
   int foreground() const { return foreground_; }
   int background() const { return background_; }
   std::uint8_t attribute() const { return attr_; }
   const std::deque<Key>& keyQueue() const { return queue_; }
+  /// Whether the wait the console is blocked in ends on a key; false in a pause no key
+  /// shortens (a tone still sounding, a sleep). Read by a player that follows the game.
+  bool keyEndsTheWait() const { return keyEndsTheWait_; }
 
   /// Stops the program as the PC runtime does: the message, then a key, then the end.
   [[noreturn]] void stopWithError(std::string_view message);
@@ -79,10 +87,10 @@ class Console {
  private:
   friend class LineEditor;
 
-  void putChar(std::uint8_t ch);
+  void putChar(std::uint8_t ch, std::uint8_t mark = 0);
   void lineBreak();
-  void writeRaw(std::string_view cp437);
-  void printFitted(std::string_view cp437);
+  void writeRaw(std::string_view cp437, std::uint8_t mark = 0);
+  void printFitted(std::string_view cp437, std::uint8_t mark);
   std::string readEditedLine();
   Key nextKey();
   void blockUntil(std::optional<Micros> deadline, bool endOnKey);
@@ -97,9 +105,9 @@ class Console {
   std::uint8_t attr_ = 0x07;
   std::deque<Key> queue_;
   std::vector<Key> arrived_;  // reused by every wait
-  int scrolls_ = 0;           // how often the text area has scrolled, for the line editor
   DrawPen pen_;
   Micros toneEnd_ = 0;  // when the tone last started stops sounding
+  bool keyEndsTheWait_ = true;
 };
 
 }  // namespace jorkki

@@ -29,6 +29,7 @@ void Console::setScreenMode(int mode) {
   screen_.linePicture = false;
   setColor(mode == 0 ? 7 : 15, 0);
   screen_.text.fill(Cell{' ', attr_});
+  ++screen_.clears;
 }
 
 void Console::drawMacro(std::string_view commands) {

@@ -7,7 +7,13 @@
 // - waitForInput() is the one place where the game blocks. It returns as soon as at least one
 //   key event has arrived (appended to `keys`, in order) or the clock has reached `deadline`
 //   (no deadline: only a key ends it). A front end may wake up inside it for its own reasons
-//   (blinking, a resize) but returns only for one of these two.
+//   (blinking, a resize) but returns only for one of these two. A front end holds keys that
+//   arrive while it cannot hand them on (a window too small) up to Console::kMaxQueuedKeys,
+//   the console's own limit, and drops the rest, as the console drops keys beyond it: no
+//   amount of typing makes either grow without bound.
+// - A front end ends the game from inside waitForInput() (or present(), suspend()) by throwing
+//   ProgramExit (console/console.h) with the program's status: the terminal gone, the window
+//   closed. The console lets it pass; the caller of the game loop catches it and ends.
 // - suspend() hands the screen and keyboard to an outside program, resume() takes them back and
 //   tells where that program left the cursor, when the front end can know it.
 // - Tones are started by the console at the right moment; a front end only makes them audible.

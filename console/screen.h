@@ -28,6 +28,17 @@ struct CursorPos {
   friend constexpr bool operator==(CursorPos, CursorPos) = default;
 };
 
+/// How a cell came to hold its character: what a front end that reads the screen out as text,
+/// rather than showing it, needs to know beyond the glyph. Bits of one byte a cell.
+namespace cell_mark {
+/// Written by a print of nothing but picture glyphs and blanks: part of a picture, not text.
+inline constexpr std::uint8_t kPicture = 1;
+/// Part of a question: its prompt, the answer typed behind it, the "*Break*" that ended it.
+inline constexpr std::uint8_t kQuestion = 2;
+/// In column 1, written by text that ran on from column 80 of the row above.
+inline constexpr std::uint8_t kContinuesAbove = 4;
+}  // namespace cell_mark
+
 /// A grid of 80 columns and 25 rows (30 in the 640 x 480 graphics mode). The last row lies
 /// outside the text area: line breaks scroll the rows above it only.
 class TextScreen {
@@ -35,7 +46,7 @@ class TextScreen {
   static constexpr int kColumns = 80;
 
   explicit TextScreen(int rows = 25)
-      : rows_(rows), cells_(static_cast<std::size_t>(rows * kColumns)) {}
+      : rows_(rows), cells_(static_cast<std::size_t>(rows * kColumns)), marks_(cells_.size(), 0) {}
 
   int rows() const { return rows_; }
   int lastTextRow() const { return rows_ - 1; }
@@ -43,9 +54,16 @@ class TextScreen {
   Cell& at(int row, int col) { return cells_[index(row, col)]; }
   const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
 
-  void fill(Cell blank) { cells_.assign(cells_.size(), blank); }
+  /// The cell_mark bits of a cell; every cell written without them has none.
+  std::uint8_t mark(int row, int col) const { return marks_[index(row, col)]; }
+  void setMark(int row, int col, std::uint8_t mark) { marks_[index(row, col)] = mark; }
 
-  /// Rows 2..lastTextRow move up one; the last text row becomes blanks in `attr`.
+  void fill(Cell blank) {
+    cells_.assign(cells_.size(), blank);
+    marks_.assign(marks_.size(), 0);
+  }
+
+  /// Rows 2..lastTextRow move up one, marks and all; the last text row becomes blanks in `attr`.
   void scrollTextArea(std::uint8_t attr);
 
   CursorPos cursor;
@@ -59,6 +77,7 @@ class TextScreen {
 
   int rows_;
   std::vector<Cell> cells_;
+  std::vector<std::uint8_t> marks_;
 };
 
 /// Everything a front end presents. In the graphics modes (9 and 12) the pixels are the
@@ -69,6 +88,11 @@ struct Screen {
   TextScreen text;
   Framebuffer pixels;        // empty in the text mode
   bool linePicture = false;  // lines or circles drawn since the mode was set: a picture, not text
+  /// How often the screen was blanked (cleared, or its mode set) and its text area scrolled
+  /// since the program started: a front end that keeps what it showed knows from these
+  /// whether a screen was drawn anew, and how far its rows moved up.
+  std::uint64_t clears = 0;
+  std::uint64_t scrolls = 0;
 };
 
 }  // namespace jorkki

@@ -1,5 +1,7 @@
 #include "scenes/line_pictures.h"
 
+#include "scenes/scene_kit.h"
+
 namespace jorkki {
 
 void drawPoliceCar(Console& c) {
@@ -30,10 +32,8 @@ void drawRocket(Console& c) {
   c.drawMacro("c3bu80br5l60e30f30bl10bu5p11,3");
   c.drawMacro("c4bd120d50br20bu120d50bl80d50");
   c.setColor(14);
-  c.locate(20, 40);
-  c.printLine(":   .  .");
-  c.locate(18, 40);
-  c.printLine("  :   .   .");
+  drawAt(c, 20, 40, ":   .  .");  // the sparks
+  drawAt(c, 18, 40, "  :   .   .");
   c.setColor(2);
   c.locate(20, 40);
   c.printLine("VIuuHh");

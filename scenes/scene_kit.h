@@ -27,6 +27,12 @@ inline void printAt(Console& c, int row, int col, std::string_view text) {
   c.printLine(text);
 }
 
+/// `printAt` of a part of a picture drawn with letters or signs: no text for a reader.
+inline void drawAt(Console& c, int row, int col, std::string_view strokes) {
+  c.locate(row, col);
+  c.printPictureLine(strokes);
+}
+
 /// The lines, then the prompt; returns the typed answer.
 inline std::string ask(Console& c, std::initializer_list<std::string_view> lines,
                        std::string_view prompt) {

@@ -6,13 +6,14 @@
 // The picture is drawn headless (its tones are skipped) and written to standard output in the
 // chosen form, or to FILE as a PNG. "title" is the game's title screen, the text screen drawn
 // with the VGA's 8 x 16 glyphs. "screen" plays the game headless from the intro, one STEP at
-// each wait ("." a key, "~" letting the time pass, anything else a typed answer and Enter), and
-// draws the screen it stands at when the steps run out: any screen of the game, as the PC
-// showed it.
+// each wait that a key can end ("." a key, "~" letting the time pass, anything else a typed
+// answer and Enter; tones and pauses pass by themselves, as they do for a player), and draws the
+// screen it stands at when the steps run out: any screen of the game, as the PC showed it.
 #include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/palette.h"
 #include "frontends/headless/game_run.h"
@@ -50,17 +51,7 @@ std::string braille(const jorkki::Screen& screen) {
 int gameScreen(int argc, char** argv) {
   if (argc < 4 || std::string_view(argv[2]) != "png") return usage();
   jorkki::GameRun run;  // with no steps it stops at the main menu's question
-  for (int i = 4; i < argc; ++i) {
-    const std::string_view step = argv[i];
-    if (step == ".") {
-      run.display.modifier();
-    } else if (step == "~") {
-      run.display.letTimePass();
-    } else {
-      run.display.answer(step);
-    }
-  }
-  run.playFromStart();
+  run.playFromStartFollowing(std::vector<std::string>(argv + 4, argv + argc));
   const jorkki::Screen& shown = run.display.lastScreen();
   const jorkki::Framebuffer pixels =
       shown.mode == 0 ? jorkki::textScreenPixels(shown.text) : shown.pixels;

@@ -17,6 +17,29 @@ void GameRun::playFromStart() {
   runUntilTheScriptEnds([&](const SceneObserver& observe) { return playGame(game, observe); });
 }
 
+void GameRun::playFromStartFollowing(const std::vector<std::string>& steps) {
+  std::size_t next = 0;
+  display.respondWith([&](HeadlessDisplay& d, std::optional<Micros> deadline) {
+    if (deadline && !console.keyEndsTheWait()) {
+      d.letTimePass();
+    } else if (next == steps.size()) {
+      if (deadline) {
+        d.letTimePass();
+      } else {
+        d.stop();
+      }
+    } else if (const std::string& step = steps[next++]; step == ".") {
+      d.modifier();
+    } else if (step == "~") {
+      d.letTimePass();
+    } else {
+      d.answer(step);
+    }
+  });
+  playFromStart();
+  display.respondWith(nullptr);
+}
+
 void GameRun::runUntilTheScriptEnds(const std::function<int(const SceneObserver&)>& playing) {
   const SceneObserver observe = [this](Scene scene) { visited.push_back(scene); };
   try {

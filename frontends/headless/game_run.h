@@ -25,6 +25,11 @@ class GameRun {
   void play(Scene first);
   /// Plays the whole program: the intro command, then the main menu.
   void playFromStart();
+  /// Plays the whole program as a player following the game would, one step at each wait
+  /// that a key can end ("." a key, "~" letting its time pass, anything else a typed answer
+  /// and Enter); a pause no key shortens (a tone, a sleep) passes by itself. Once the steps run
+  /// out it plays on to the next wait for a key.
+  void playFromStartFollowing(const std::vector<std::string>& steps);
 
   bool entered(Scene scene) const;
   /// The scene that was running when the script ran out (or the program ended).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <istream>
 #include <ostream>
@@ -9,7 +10,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "frontends/plain/plain_text.h"
+#include "frontends/plain/typed_break.h"
 
 namespace jorkki {
 
@@ -17,19 +18,9 @@ namespace {
 
 constexpr std::string_view kAskForEnter = "[Paina Enteriä]";
 
-/// The game draws one line picture in each graphics mode (the farewell's mode 12 holds only text).
-std::string_view pictureName(int mode) {
-  switch (mode) {
-    case 9:
-      return "poliisiauto";
-    case 12:
-      return "raketti";
-    default:
-      return "kuva";
-  }
-}
-
-void typeInto(std::vector<Key>& keys, std::string_view utf8) {
+/// The keys that type `utf8` into the PC's line editor, as CP437 codes.
+std::string typedCodes(std::string_view utf8) {
+  std::string cp437;
   std::size_t used = 0;
   while (!utf8.empty()) {
     const std::optional<char32_t> ch = decodeUtf8(utf8, used);
@@ -37,10 +28,10 @@ void typeInto(std::vector<Key>& keys, std::string_view utf8) {
     utf8.remove_prefix(used);
     if (*ch < 32) continue;  // no control character is ever part of an answer
     if (const auto code = unicodeToCp437(*ch); code && *code >= 32) {
-      keys.push_back(Key::character(*code));
+      cp437 += static_cast<char>(*code);
     }
   }
-  keys.push_back(Key::of(KeyCode::Enter));
+  return cp437;
 }
 
 }  // namespace
@@ -55,116 +46,89 @@ const Clock& PlainDisplay::clock() const {
 
 void PlainDisplay::present(const Screen& screen) { latest_ = screen; }
 
-void PlainDisplay::followScroll(const std::vector<std::string>& rows) {
-  // Text that scrolled up is already printed: find the shift under which most of the rows
-  // that have text stay as they were, and move the printed rows along with it.
-  const int last = latest_.text.lastTextRow();
-  const auto matchesShiftedBy = [&](int shift) {
-    int same = 0;
-    for (int r = 1; r + shift <= last; ++r) {
-      if (!rows[r].empty() && rows[r] == shown_[r + shift]) ++same;
-    }
-    return same;
-  };
-  int best = 0, bestMatches = matchesShiftedBy(0);
-  for (int shift = 1; shift < last; ++shift) {
-    if (const int same = matchesShiftedBy(shift); same > bestMatches) {
-      best = shift;
-      bestMatches = same;
-    }
-  }
-  if (best == 0) return;
-  for (int r = 1; r <= last; ++r) shown_[r] = r + best <= last ? shown_[r + best] : "";
-}
-
-void PlainDisplay::printChanges(bool holdPromptRow) {
-  const TextScreen& text = latest_.text;
-  const int rowCount = text.rows();
-  if (latest_.mode != shownMode_ || static_cast<int>(shown_.size()) != rowCount + 1) {
-    // A new screen mode starts with a blank screen: everything on it is new.
-    shown_.assign(static_cast<std::size_t>(rowCount + 1), "");
-    shownMode_ = latest_.mode;
-    pictureAnnounced_ = false;
-  }
-  if (latest_.mode != 0 && latest_.linePicture && !pictureAnnounced_) {
-    out_ << "[Kuva: " << pictureName(latest_.mode) << "]\n";
-    pictureAnnounced_ = true;
-  }
-  std::vector<std::string> rows(static_cast<std::size_t>(rowCount + 1));
-  for (int r = 1; r <= rowCount; ++r) rows[r] = plainRow(text, r);
-  followScroll(rows);
-  for (int r = 1; r <= rowCount; ++r) {
-    if (holdPromptRow && r == text.cursor.row) {
-      // What stands apart from the prompt on its row is read in its place; the prompt last.
-      const std::string before = plainPromptRow(text, r, text.cursor.col).before;
-      if (!before.empty() && before != shown_[r]) out_ << before << '\n';
-      continue;
-    }
-    if (rows[r] == shown_[r]) continue;
-    if (!rows[r].empty()) out_ << rows[r] << '\n';
-    shown_[r] = rows[r];
-  }
+void PlainDisplay::write(std::string_view text) {
+  if (writeError_) throw ProgramExit{kOutputFailed};
+  errno = 0;
+  out_ << text;
   out_.flush();
+  if (!out_) {
+    writeError_ = errno != 0 ? errno : EIO;
+    throw ProgramExit{kOutputFailed};
+  }
 }
 
-std::string PlainDisplay::readLine() {
-  std::string line;
-  if (!std::getline(in_, line)) throw ProgramExit{kInputEnded};
+void PlainDisplay::tell(bool asking) { write(transcript_.tell(latest_, asking)); }
+
+PlainDisplay::Read PlainDisplay::readLine(std::string& line) {
+  if (options_.typedBreak && options_.typedBreak->waitForLine()) return Read::Break;
+  if (!std::getline(in_, line)) {
+    inputEnded_ = true;
+    return Read::Ended;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();  // a script written on DOS
-  return line;
+  return Read::Line;
 }
 
 void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
-  const TextScreen& text = latest_.text;
   if (deadline) {
-    printChanges(false);
+    tell(false);
     if (!options_.realTime) {
       virtualClock_.advanceTo(*deadline);
     } else if (const Micros left = *deadline - realClock_.now(); left > 0) {
-      std::this_thread::sleep_for(std::chrono::microseconds(left));
+      if (!options_.typedBreak) {
+        std::this_thread::sleep_for(std::chrono::microseconds(left));
+      } else if (options_.typedBreak->sleep(left)) {
+        keys.push_back(Key::of(KeyCode::Break));
+      }
     }
     return;
   }
-  if (!text.cursorVisible) {  // a wait for a key
-    printChanges(false);
-    out_ << kAskForEnter << '\n' << std::flush;
-    readLine();
+  const bool asking = latest_.text.cursorVisible;
+  if (asking) {
+    tell(true);
+  } else {
+    announce(kAskForEnter);
+  }
+  std::string line;
+  const Read read = readLine(line);
+  if (read == Read::Ended) {
+    // The prompt's line is ended, and nothing more: the program stops where the input did.
+    if (asking) write("\n");
+    throw ProgramExit{kInputEnded};
+  }
+  if (read == Read::Break) {
+    keys.push_back(Key::of(KeyCode::Break));
+    return;
+  }
+  if (!asking) {
     keys.push_back(Key::of(KeyCode::ModifierOnly));  // ends the wait, types nothing
     return;
   }
-  printChanges(true);
-  const int row = text.cursor.row;
-  const PromptRow promptRow = plainPromptRow(text, row, text.cursor.col);
-  const std::string& prompt = promptRow.prompt;
-  out_ << prompt << std::flush;
-  std::string line;
-  try {
-    line = readLine();
-  } catch (const ProgramExit&) {
-    if (!prompt.empty()) out_ << '\n' << std::flush;
-    throw;
-  }
-  if (options_.echoAnswers) out_ << line << '\n' << std::flush;
-  // The answer is on the screen now just as the player saw it typed.
-  std::string answered = promptRow.whole + line;
-  answered.erase(answered.find_last_not_of(' ') + 1);
-  shown_[row] = answered;
-  typeInto(keys, line);
+  if (options_.echoAnswers) write(line + "\n");
+  const std::string typed = typedCodes(line);
+  // The line editor takes no more than a line's worth; the rest only beeps.
+  transcript_.typedAtPrompt(std::string_view(typed).substr(0, Console::kMaxLine));
+  for (const char code : typed) keys.push_back(Key::character(static_cast<std::uint8_t>(code)));
+  keys.push_back(Key::of(KeyCode::Enter));
 }
 
-void PlainDisplay::announce(std::string_view what) {
-  printChanges(false);
-  out_ << '[' << what << "]\n" << std::flush;
+void PlainDisplay::announce(std::string_view line) {
+  tell(false);
+  write(std::string(line) + "\n");
+}
+
+void PlainDisplay::finish() {
+  if (!inputEnded_ && !writeError_) tell(false);
 }
 
 std::string announcementFor(std::string_view commandLine) {
   std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
   std::transform(file.begin(), file.end(), file.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (file == "anima1.anm") return "Animaatio: alku";
-  if (file == "anima2.anm") return "Animaatio: kuolema";
-  if (file == "anima3.anm") return "Animaatio: loppu";
-  return "Animaatio: " + file;
+  if (file == "anima1.anm") return "[Animaatio: alku]";
+  if (file == "anima2.anm") return "[Animaatio: kuolema]";
+  if (file == "anima3.anm") return "[Animaatio: loppu]";
+  return "[Animaatio: " + file + "]";
 }
 
 LaunchResult AnnouncingCommandRunner::run(const std::string& commandLine) {

@@ -1,8 +1,8 @@
 // The game line by line, for a screen reader, a plain pipe or a script: no cursor addressing,
-// no colours, no pictures. Whenever the game waits, the rows that changed since the last wait
-// are printed in order as text; a question's prompt comes last, on its own line, and one line
-// read from the input is typed in as the answer; a wait for a key asks for Enter. Timed pauses
-// read nothing: they pass in real time in play and on the virtual clock in tests.
+// no colours, no pictures. Whenever the game waits, what the screen says that was not told
+// yet is printed (see PlainTranscript); a question's prompt comes last, on its own line, and
+// one line read from the input is typed in as the answer; a wait for a key asks for Enter.
+// Timed pauses read nothing: they pass in real time in play and on the virtual clock in tests.
 #pragma once
 
 #include <iosfwd>
@@ -13,8 +13,11 @@
 
 #include "console/display.h"
 #include "console/external.h"
+#include "frontends/plain/plain_transcript.h"
 
 namespace jorkki {
+
+class TypedBreak;
 
 struct PlainOptions {
   /// Timed pauses really pass (in play); otherwise they jump a virtual clock (in tests).
@@ -22,12 +25,16 @@ struct PlainOptions {
   /// Prints each line read behind its prompt: the input is not a terminal that echoes it, and
   /// a transcript should show what was answered.
   bool echoAnswers = false;
+  /// Ctrl+C typed at the terminal the input comes from; none when it is not a terminal.
+  TypedBreak* typedBreak = nullptr;
 };
 
 class PlainDisplay final : public Display {
  public:
-  /// The status the program ends with when the input ends while the game waits for it.
+  /// The status the program ends with when the input ends while the game waits for it, or
+  /// when the output cannot be written.
   static constexpr int kInputEnded = 1;
+  static constexpr int kOutputFailed = 1;
 
   PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options);
 
@@ -35,18 +42,24 @@ class PlainDisplay final : public Display {
   void present(const Screen& screen) override;
   void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
   void beep() override {}
-  void suspend() override { printChanges(false); }
+  void suspend() override { tell(false); }
   std::optional<CursorPos> resume() override { return std::nullopt; }
 
   /// A line of the front end's own, in brackets, after what the screen has shown so far.
-  void announce(std::string_view what);
-  /// The end of the program: what the last screen changed.
-  void finish() { printChanges(false); }
+  void announce(std::string_view line);
+  /// The end of the program: what the last screen said that was not told yet. Nothing after
+  /// the input ended or a write failed: the output stays as it was.
+  void finish();
+
+  bool inputEnded() const { return inputEnded_; }
+  /// The error number of the write that failed, if one did.
+  std::optional<int> writeError() const { return writeError_; }
 
  private:
-  void printChanges(bool holdPromptRow);
-  void followScroll(const std::vector<std::string>& rows);
-  std::string readLine();
+  void tell(bool asking);
+  void write(std::string_view text);
+  enum class Read { Line, Ended, Break };
+  Read readLine(std::string& line);
 
   std::istream& in_;
   std::ostream& out_;
@@ -54,9 +67,9 @@ class PlainDisplay final : public Display {
   MonotonicClock realClock_;
   VirtualClock virtualClock_;
   Screen latest_;
-  std::vector<std::string> shown_;  // each row as last printed (or answered into)
-  int shownMode_ = 0;
-  bool pictureAnnounced_ = false;  // the picture of the mode shown, named once
+  PlainTranscript transcript_;
+  bool inputEnded_ = false;
+  std::optional<int> writeError_;
 };
 
 /// Outside programs under the plain front end: the animations are told by their name instead

@@ -10,6 +10,10 @@ namespace {
 // The column after the probe's glyph and its two repeats, written from column 1.
 constexpr int kRepeatProbeEnd = 4;
 
+// A direct colour off the 256-colour cube: a terminal that maps it to a palette entry reports
+// that entry instead. reportsTheProbeColor() looks for it.
+constexpr std::string_view kProbeColor = "38;2;1;2;3";
+
 }  // namespace
 
 TerminalSettings TerminalSettings::from(const Lookup& getenv) {
@@ -61,12 +65,28 @@ std::string capabilityQuestions(std::string_view term, std::string_view repeatGl
     q += "\x1b[?u";                                     // kitty keyboard flags
     q += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";  // kitty graphics: a 1x1 probe
     q += "\x1b[16t";                                    // the cell size in pixels
+    q += "\x1b[0;";
+    q += kProbeColor;
+    q += "m\x1bP$qm\x1b\\\x1b[0m";  // a direct colour, read back (DECRQSS) and reset
+    q += "\x1b]12;?\x1b\\";         // the cursor's colour
   }
   q += "\x1b[c";  // the device attributes
   // The erase asks nothing, so it may follow them; it also wipes what a terminal printed of
   // the questions on the row.
   if (!repeatGlyph.empty()) q += "\r\x1b[K";
   return q;
+}
+
+bool reportsTheProbeColor(const std::vector<int>& parameters) {
+  // Reported with or without the empty colour space of the colon form (ITU T.416).
+  const std::vector<int> forms[] = {{38, 2, 1, 2, 3}, {38, 2, -1, 1, 2, 3}};
+  for (const std::vector<int>& form : forms) {
+    if (std::search(parameters.begin(), parameters.end(), form.begin(), form.end()) !=
+        parameters.end()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void takeReply(const TerminalReply& reply, TerminalCapabilities& caps) {
@@ -93,6 +113,12 @@ void takeReply(const TerminalReply& reply, TerminalCapabilities& caps) {
       break;
     case Kind::CursorPosition:
       caps.repeatsCharacters = reply.numbers.size() == 2 && reply.numbers[1] == kRepeatProbeEnd;
+      break;
+    case Kind::SgrReport:  // an invalid report: the terminal cannot be asked
+      if (reply.ok) caps.directColor = reportsTheProbeColor(reply.numbers);
+      break;
+    case Kind::CursorColor:
+      caps.cursorColor = true;
       break;
   }
 }

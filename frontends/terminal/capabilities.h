@@ -23,6 +23,10 @@ struct TerminalCapabilities {
   bool utf8 = true;
   bool answered = false;           // the device attributes came back (so every answer is in)
   bool repeatsCharacters = false;  // REP (CSI n b): the probe's repeat moved the cursor
+  // A direct colour set and read back (DECRQSS) came back as set; unknown where the terminal
+  // cannot be asked.
+  std::optional<bool> directColor;
+  bool cursorColor = false;  // the terminal told its cursor's colour (OSC 12), so it takes one
 };
 
 /// JORKKI_* settings; each unset one leaves the choice to the terminal's answers.
@@ -42,7 +46,9 @@ struct TerminalSettings {
 /// Whether the locale (LC_ALL, else LC_CTYPE, else LANG) is a UTF-8 one.
 bool utf8Locale(const TerminalSettings::Lookup& getenv);
 
-/// The questions, in one write. The device attributes go last: every terminal answers them,
+/// The questions, in one write: the repeat probe, the kitty keyboard and graphics, the cell
+/// size, whether a direct colour is taken (an SGR set, read back and reset), the cursor's
+/// colour, and the device attributes. The device attributes go last: every terminal answers them,
 /// and answers in order, so their reply means that no other reply is still on its way. The
 /// Linux console gets only the repeat probe and that one (it would print the others).
 ///
@@ -53,6 +59,9 @@ bool utf8Locale(const TerminalSettings::Lookup& getenv);
 /// first paint clears the screen, and a terminal that keeps what a clear wipes (VTE puts it in
 /// its scrollback) keeps nothing of the probe.
 std::string capabilityQuestions(std::string_view term, std::string_view repeatGlyph = {});
+
+/// Whether SGR parameters reported back hold the direct colour the questions set.
+bool reportsTheProbeColor(const std::vector<int>& parameters);
 
 /// Takes one reply into `caps`. The only cursor position asked at start-up is the probe's.
 void takeReply(const TerminalReply& reply, TerminalCapabilities& caps);

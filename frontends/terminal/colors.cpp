@@ -1,16 +1,9 @@
 #include "frontends/terminal/colors.h"
 
-#include <cstdlib>
-
 #include "console/palette.h"
 
 namespace jorkki {
 namespace {
-
-std::string_view environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 // The PC numbers its colours blue-green-red, ANSI red-green-blue.
 constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -35,18 +28,16 @@ std::optional<ColorDepth> colorDepthNamed(std::string_view word) {
   return std::nullopt;
 }
 
-ColorDepth colorDepthFrom(std::string_view forced, std::string_view colorterm,
-                          std::string_view term) {
-  if (const auto named = colorDepthNamed(forced)) return *named;
-  if (colorterm == "truecolor" || colorterm == "24bit") return ColorDepth::TrueColor;
-  if (term.ends_with("-direct")) return ColorDepth::TrueColor;
-  if (term.find("256color") != std::string_view::npos) return ColorDepth::Palette256;
+ColorDepth colorDepthFrom(const ColorClues& clues) {
+  const std::optional<bool> answer = clues.insideGnuScreen ? std::nullopt : clues.directColor;
+  if (answer == true) return ColorDepth::TrueColor;
+  if (!answer && !clues.insideGnuScreen &&
+      (clues.colorterm == "truecolor" || clues.colorterm == "24bit")) {
+    return ColorDepth::TrueColor;
+  }
+  if (!answer && clues.term.ends_with("-direct")) return ColorDepth::TrueColor;
+  if (clues.term.find("256color") != std::string_view::npos) return ColorDepth::Palette256;
   return ColorDepth::Ansi16;
-}
-
-ColorDepth detectColorDepth() {
-  return colorDepthFrom(environment("JORKKI_COLORS"), environment("COLORTERM"),
-                        environment("TERM"));
 }
 
 int nearestPaletteIndex(int pcColor) {

@@ -13,13 +13,20 @@ enum class ColorDepth { TrueColor, Palette256, Ansi16 };
 /// The depth a JORKKI_COLORS word names: "truecolor" (or "24bit"), "256" or "16".
 std::optional<ColorDepth> colorDepthNamed(std::string_view word);
 
-/// The depth a terminal offers. `forced` is JORKKI_COLORS ("truecolor", "256" or "16"; any
-/// other value, or none, lets COLORTERM and TERM decide).
-ColorDepth colorDepthFrom(std::string_view forced, std::string_view colorterm,
-                          std::string_view term);
+/// What tells the depth a terminal offers, the best word first (JORKKI_COLORS, above them all,
+/// is applied with the other settings).
+struct ColorClues {
+  std::optional<bool> directColor;  // the terminal's own answer, when it gave one
+  std::string_view colorterm;       // COLORTERM
+  std::string_view term;            // TERM
+  // Inside GNU screen COLORTERM describes the terminal outside, not screen, which drops 24-bit
+  // colour, and so does an answer, which screen passes on from outside: there TERM alone says.
+  bool insideGnuScreen = false;
+};
 
-/// The depth of the terminal we run in, from the environment.
-ColorDepth detectColorDepth();
+/// The depth: the terminal's answer, then COLORTERM, then TERM. A terminal that answered no to
+/// 24-bit colour gets what TERM says, whatever COLORTERM claims.
+ColorDepth colorDepthFrom(const ColorClues& clues);
 
 enum class ColorLayer { Foreground, Background };
 

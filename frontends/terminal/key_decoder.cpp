@@ -1,5 +1,6 @@
 #include "frontends/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -7,6 +8,23 @@
 
 namespace jorkki {
 namespace {
+
+/// "0;38:2::1:2:3" as {0, 38, 2, -1, 1, 2, 3}.
+std::vector<int> sgrParameters(std::string_view text) {
+  std::vector<int> numbers;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(text.find_first_of(";:", start), text.size());
+    int value = -1;
+    for (std::size_t i = start; i < end && i - start < 4; ++i) {
+      if (text[i] < '0' || text[i] > '9') break;
+      value = (value < 0 ? 0 : value * 10) + (text[i] - '0');
+    }
+    numbers.push_back(value);
+    if (end == text.size()) return numbers;
+    start = end + 1;
+  }
+}
 
 constexpr char kEsc = '\x1b';
 // A sequence that never ends is dropped once it is this long, so the buffer stays small.
@@ -359,6 +377,16 @@ std::size_t KeyDecoder::decodeString(std::string_view in, std::vector<InputEvent
     const bool ok = semicolon != std::string_view::npos && body.substr(semicolon + 1) == "OK";
     out.push_back(
         {InputEvent::Kind::Reply, {}, TerminalReply{TerminalReply::Kind::KittyGraphics, {}, ok}});
+  } else if (in[1] == 'P' && body.size() >= 3 && body.substr(1, 2) == "$r") {
+    const bool valid = body[0] == '1' && body.ends_with('m');
+    std::vector<int> parameters;
+    if (valid) parameters = sgrParameters(body.substr(3, body.size() - 4));
+    out.push_back({InputEvent::Kind::Reply,
+                   {},
+                   TerminalReply{TerminalReply::Kind::SgrReport, std::move(parameters), valid}});
+  } else if (in[1] == ']' && body.starts_with("12;")) {
+    out.push_back(
+        {InputEvent::Kind::Reply, {}, TerminalReply{TerminalReply::Kind::CursorColor, {}, true}});
   }
   return used;
 }

@@ -19,10 +19,13 @@ struct TerminalReply {
     CellSize,          // CSI 6 ; height ; width t: a cell in pixels
     KittyGraphics,     // APC G ... ; OK ST (or an error text instead of OK)
     CursorPosition,    // CSI row ; col R
+    SgrReport,         // DCS 1 $ r parameters m ST (DCS 0 $ r ST: a question not understood)
+    CursorColor,       // OSC 12 ; colour ST: the cursor's colour
   };
   Kind kind = Kind::DeviceAttributes;
+  // SgrReport: the parameters, split at ';' and ':' alike, an empty one as -1.
   std::vector<int> numbers;
-  bool ok = false;  // KittyGraphics: the terminal accepted the query image
+  bool ok = false;  // KittyGraphics: the terminal accepted the query image; SgrReport: valid
 };
 
 struct InputEvent {

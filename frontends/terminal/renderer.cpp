@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/palette.h"
+
 namespace jorkki {
 namespace {
 
@@ -28,6 +30,18 @@ std::string cursorTo(int row, int col) {
 }
 
 bool isBlank(Shown s) { return s.fg == kAny; }
+
+std::string cursorColorOf(int pcColor) {
+  constexpr char kHex[] = "0123456789abcdef";
+  const Rgb c = kPcPalette[static_cast<std::size_t>(pcColor)];
+  std::string out = "\x1b]12;rgb:";
+  for (const std::uint8_t part : {c.r, c.g, c.b}) {
+    if (out.back() != ':') out += '/';
+    out += kHex[part >> 4];
+    out += kHex[part & 15];
+  }
+  return out + "\x1b\\";
+}
 
 /// Writes the bytes of one render into `out`, keeping `state` in step with the terminal.
 class Emitter {
@@ -300,6 +314,7 @@ void TerminalRenderer::invalidate() {
   state_.row = state_.col = 0;
   state_.penFg = state_.penBg = kUnknownColor;
   state_.cursorVisible = -1;
+  state_.cursorColor = kUnknownColor;
 }
 
 void TerminalRenderer::setRows(int rows) {
@@ -386,8 +401,15 @@ std::string TerminalRenderer::render(const TextScreen& screen, bool blinkOn) {
       out += shape == 2 ? "\x1b[1 q" : "\x1b[3 q";  // blinking, as the PC's cursor
       state_.cursorShape = shape;
     }
+    const int col = std::min(screen.cursor.col, kColumns);
+    const auto color =
+        static_cast<std::int8_t>(foregroundOf(screen.at(screen.cursor.row, col).attr));
+    if (options_.cursorColor && state_.cursorColor != color) {
+      out += cursorColorOf(color);
+      state_.cursorColor = color;
+    }
     Emitter(options_, glyphs_, foreground_, background_, state_, out)
-        .moveTo(screen.cursor.row, std::min(screen.cursor.col, kColumns));
+        .moveTo(screen.cursor.row, col);
     if (state_.cursorVisible != 1) out += "\x1b[?25h";
     state_.cursorVisible = 1;
   } else if (state_.cursorVisible != 0) {
@@ -457,10 +479,15 @@ std::string TerminalRenderer::leaveSequence(const TextScreen& screen) const {
   std::string out = blinkingCellsForTheTerminal(screen, rows);
   out += "\x1b[0m";
   if (state_.cursorShape != 0) out += "\x1b[0 q";
+  out += cursorColorBack();
   // Below the last written row; from the last row a line feed makes room (it scrolls).
   out += lastWritten < rows ? cursorTo(lastWritten + 1, 1) : cursorTo(rows, 1) + "\r\n";
   out += "\x1b[?25h";
   return out;
+}
+
+std::string TerminalRenderer::cursorColorBack() const {
+  return options_.cursorColor && state_.cursorColor != kDefaultColor ? "\x1b]112\x1b\\" : "";
 }
 
 }  // namespace jorkki

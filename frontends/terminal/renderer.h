@@ -31,6 +31,9 @@ struct RenderOptions {
   bool repeatsCharacters = false;
   // tmux repeats only an ASCII character: after any other it drops the REP.
   bool repeatsOnlyAscii = false;
+  // The terminal takes a cursor colour (OSC 12) and puts its own back (OSC 112): the cursor is
+  // drawn in the colour of the text it stands in, as on the PC.
+  bool cursorColor = false;
 };
 
 class TerminalRenderer {
@@ -59,6 +62,8 @@ class TerminalRenderer {
   /// written with the terminal's blink (SGR 5), colours and cursor shape reset, the cursor
   /// shown below the last row with text on it.
   std::string leaveSequence(const TextScreen& screen) const;
+  /// The terminal's own cursor colour back, where the game set one (part of leaveSequence).
+  std::string cursorColorBack() const;
 
   /// A cell as the terminal shows it. Blanks show only their background (fg kAnyColor).
   struct Shown {
@@ -76,8 +81,9 @@ class TerminalRenderer {
     std::vector<Shown> cells;  // rows x 80, empty when nothing is known
     int row = 0, col = 0;      // 0: unknown; col 81: behind column 80 (a pending wrap)
     std::int8_t penFg = kUnknownColor, penBg = kUnknownColor;
-    int cursorVisible = -1;  // -1 unknown
-    int cursorShape = 0;     // 0 the terminal's own, 1 underline, 2 block
+    int cursorVisible = -1;                   // -1 unknown
+    int cursorShape = 0;                      // 0 the terminal's own, 1 underline, 2 block
+    std::int8_t cursorColor = kDefaultColor;  // PC colour, or the terminal's own, or unknown
   };
 
  private:

@@ -29,12 +29,23 @@ std::string_view environment(const char* name) {
 }
 
 bool insideTmux() { return !environment("TMUX").empty(); }
-bool insideGnuScreen() { return !environment("STY").empty() && !insideTmux(); }
+// Screen tells the programs it starts in STY (even inside a tmux started in it, which cannot
+// be told apart from a screen started in tmux: the colours screen can show are the safe side),
+// and through ssh in TERM alone, which tmux uses too.
+bool insideGnuScreen() {
+  return !environment("STY").empty() ||
+         (!insideTmux() && environment("TERM").starts_with("screen"));
+}
+
+ColorDepth colorDepthAnswered(const TerminalCapabilities& caps) {
+  return colorDepthFrom({.directColor = caps.directColor,
+                         .colorterm = environment("COLORTERM"),
+                         .term = environment("TERM"),
+                         .insideGnuScreen = insideGnuScreen()});
+}
 
 TerminalCapabilities initialCapabilities(const TerminalSettings& settings) {
   TerminalCapabilities caps;
-  caps.depth =
-      settings.depth.value_or(colorDepthFrom("", environment("COLORTERM"), environment("TERM")));
   caps.utf8 = settings.utf8.value_or(utf8Locale([](const char* n) { return std::getenv(n); }));
   return caps;
 }
@@ -50,6 +61,8 @@ RenderOptions renderOptionsFor(const TerminalCapabilities& caps) {
   // GNU screen erases to its own colours.
   options.eraseUsesBackground = !insideGnuScreen();
   options.cursorShapes = !environment("TERM").starts_with("linux");
+  // tmux takes the cursor's colour (and hands it on where it can) but does not tell it.
+  options.cursorColor = caps.cursorColor || (insideTmux() && !insideGnuScreen());
   return options;
 }
 
@@ -98,8 +111,9 @@ TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settin
       return caps_.answered;
     });
   }
+  caps_.depth = colorDepthAnswered(caps_);
   applySettings(settings_, caps_);
-  renderer_.setRepeatsCharacters(caps_.repeatsCharacters);
+  renderer_ = TerminalRenderer(renderOptionsFor(caps_));
   if (caps_.kittyKeyboard) {
     write(kKittyKeysOn);
     kittyKeys_ = true;
@@ -144,7 +158,7 @@ void TerminalDisplay::draw() {
 
 std::string TerminalDisplay::leaveSequence() {
   std::string out(kittyKeys_ ? kKittyKeysOff : "");
-  if (!sizeOk_ || !presented_) return out + "\x1b[0m\x1b[?25h\r\n";
+  if (!sizeOk_ || !presented_) return out + renderer_.cursorColorBack() + "\x1b[0m\x1b[?25h\r\n";
   // What blinks is left standing in its visible half.
   if (!shownBlinkOn_ && renderer_.showsBlinkingCells()) {
     TerminalRenderer visible = renderer_;
@@ -209,6 +223,10 @@ void TerminalDisplay::showTooSmall() {
 // --- input ----------------------------------------------------------------------------------
 
 void TerminalDisplay::serviceSignals() {
+  if (stopRequested_) {
+    stopRequested_ = false;
+    session_.stopLikeCtrlZ();  // back here after `fg`; the continue signal repaints
+  }
   if (!signalsPending_) return;
   signalsPending_ = false;
   const TtySession::Signals s = session_.takeSignals();
@@ -289,15 +307,9 @@ void TerminalDisplay::readReplies(Micros waitMicros, const ReplyHandler& onReply
 void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
   for (;;) {
     serviceSignals();
-    if (stopRequested_) {
-      stopRequested_ = false;
-      session_.stopLikeCtrlZ();  // back here after `fg`; the continue signal repaints
-      continue;
-    }
-    const bool breakHeld =
-        std::find(held_.begin(), held_.end(), Key::of(KeyCode::Break)) != held_.end();
-    // While the window is too small the keys wait with the game, except Ctrl+C.
-    if (!held_.empty() && (sizeOk_ || breakHeld)) {
+    // While the window is too small the keys wait with the game.
+    quitOnBreakWhileTooSmall();
+    if (!held_.empty() && sizeOk_) {
       keys.insert(keys.end(), held_.begin(), held_.end());
       held_.clear();
       return;
@@ -317,9 +329,28 @@ void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<K
   }
 }
 
+void TerminalDisplay::quitOnBreakWhileTooSmall() {
+  if (sizeOk_) return;
+  if (std::find(held_.begin(), held_.end(), Key::of(KeyCode::Break)) != held_.end()) {
+    throw ProgramExit{kBreakStatus};
+  }
+}
+
 // --- outside programs -----------------------------------------------------------------------
 
+void TerminalDisplay::waitForLargerWindow() {
+  for (;;) {
+    serviceSignals();
+    if (sizeOk_) return;
+    quitOnBreakWhileTooSmall();
+    readInput(std::nullopt, nullptr);
+  }
+}
+
 void TerminalDisplay::suspend() {
+  // An animation needs the whole screen, and a Ctrl+C meant for the game while it waits for
+  // one would only end the animation.
+  waitForLargerWindow();
   updateLeaveSequence();
   session_.leave();
   session_.setChildRunning(true);

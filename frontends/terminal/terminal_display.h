@@ -23,6 +23,8 @@ class TerminalDisplay final : public Display {
  public:
   /// The status the program ends with when its terminal goes away (end of input, hang-up).
   static constexpr int kTerminalGone = 1;
+  /// The status of Ctrl+C while the game waits for a larger window, as at a prompt.
+  static constexpr int kBreakStatus = 130;
 
   /// Takes the terminal `in`/`out` (raw mode, signals) and asks what it can do. Throws
   /// std::runtime_error when `in` is not a terminal.
@@ -33,6 +35,7 @@ class TerminalDisplay final : public Display {
   void present(const Screen& screen) override;
   void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
   void beep() override;
+  /// While the window is too small it first waits, as the game does, for a larger one.
   void suspend() override;
   std::optional<CursorPos> resume() override;
 
@@ -61,7 +64,11 @@ class TerminalDisplay final : public Display {
   /// satisfied.
   bool readInput(std::optional<Micros> wakeAfter, const ReplyHandler* onReply);
   bool take(const ReplyHandler* onReply);
+  /// A resize or a continue taken in; a Ctrl+Z typed is carried out (back here after `fg`).
   void serviceSignals();
+  /// Ctrl+C while the window is too small ends the game at once: nothing of it can be seen.
+  void quitOnBreakWhileTooSmall();
+  void waitForLargerWindow();
   void readSize();
   void repaint();
   void draw();

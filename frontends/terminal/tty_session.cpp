@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -19,7 +20,9 @@ namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE,  SIGILL, SIGABRT,
                                  SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
-constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
+constexpr int kOtherSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE, SIGALRM};
+// How long an outside program has to end as it likes once the game is told to end.
+constexpr unsigned kOutsideProgramGraceSeconds = 1;
 constexpr std::size_t kHandled =
     std::size(kEndingSignals) + std::size(kFatalSignals) + std::size(kOtherSignals);
 
@@ -32,8 +35,12 @@ struct PreviousAction {
 
 // A signal handler can reach no object but through something global: this is the one place
 // where the front end keeps state outside its objects, and it only points at the session.
+// Everything a handler reads is a lock-free atomic (or written once before the handlers are
+// installed), and a handler does a bounded amount of work: a few writes, tcsetattr, kill.
 struct SignalHandlers {
-  static inline TtySession* active = nullptr;
+  static_assert(std::atomic<TtySession*>::is_always_lock_free);
+  static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+  static inline std::atomic<TtySession*> active = nullptr;
   static inline std::array<PreviousAction, kHandled> previous{};
 
   static void install(int sig, void (*handler)(int), bool keepIgnored) {
@@ -87,18 +94,36 @@ struct SignalHandlers {
   static void onEnding(int sig, siginfo_t* info, void*) {
     const int savedErrno = errno;
     TtySession* s = active;
+    const bool childRunning = s && s->childRunning_;
     // Ctrl+C or Ctrl+\ typed while the terminal changes hands reaches the game's group too;
     // the same signal sent to the game by anyone else ends it, and the program with it.
     const bool fromTerminal = info != nullptr && info->si_code == SI_KERNEL;
-    if (s && s->childRunning_ && fromTerminal && (sig == SIGINT || sig == SIGQUIT)) {
+    if (childRunning && fromTerminal && (sig == SIGINT || sig == SIGQUIT)) {
       errno = savedErrno;
       return;
     }
-    // An outside program still drawing would outlive the game and draw over the shell.
+    // An outside program still drawing would outlive the game and draw over the shell. It is
+    // passed the signal and ends as it likes (the player puts the terminal back); the game
+    // follows once its wait for the program is over (setChildRunning(false)), and an alarm
+    // ends the program if it takes too long.
     const bool ending = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
-    if (s && s->childRunning_) endOutsideProgram(ending ? sig : SIGTERM);
+    if (childRunning && ending) {
+      s->endingSignal_ = sig;
+      endOutsideProgram(sig);
+      alarm(kOutsideProgramGraceSeconds);
+      errno = savedErrno;
+      return;
+    }
+    if (childRunning) endOutsideProgram(SIGTERM);  // a crash: the program is told, not awaited
     if (s) s->leaveFromSignal();
     dieBy(sig);
+    errno = savedErrno;
+  }
+
+  static void onAlarm(int) {
+    const int savedErrno = errno;
+    TtySession* s = active;
+    if (s && s->endingSignal_ != 0) endOutsideProgram(SIGKILL);
     errno = savedErrno;
   }
 
@@ -126,13 +151,13 @@ struct SignalHandlers {
 
   static void onContinue(int) {
     const int savedErrno = errno;
-    if (active) active->notify('C');
+    if (TtySession* s = active) s->notify('C');
     errno = savedErrno;
   }
 
   static void onResize(int) {
     const int savedErrno = errno;
-    if (active) active->notify('W');
+    if (TtySession* s = active) s->notify('W');
     errno = savedErrno;
   }
 };
@@ -151,11 +176,13 @@ termios rawModeFrom(const termios& found) {
 }
 
 void TtySession::SignalSafeBytes::set(std::string_view bytes) {
-  const auto next = static_cast<std::size_t>(1 - active);
-  Buffer& b = buffers[next];
+  const int next = 1 - active;
+  Buffer& b = buffers[static_cast<std::size_t>(next)];
   b.size = std::min(bytes.size(), b.bytes.size());
   std::copy_n(bytes.data(), b.size, b.bytes.data());
-  active = static_cast<sig_atomic_t>(next);
+  // The buffer is whole before a handler can be sent to it.
+  std::atomic_signal_fence(std::memory_order_release);
+  active = next;
 }
 
 TtySession::TtySession(int in, int out) : in_(in), out_(out) {
@@ -169,6 +196,7 @@ TtySession::TtySession(int in, int out) : in_(in), out_(out) {
   SignalHandlers::install(SIGTSTP, &SignalHandlers::onStop, true);
   SignalHandlers::install(SIGCONT, &SignalHandlers::onContinue, false);
   SignalHandlers::install(SIGWINCH, &SignalHandlers::onResize, false);
+  SignalHandlers::install(SIGALRM, &SignalHandlers::onAlarm, false);
   SignalHandlers::install(SIGPIPE, SIG_IGN, false);
 }
 
@@ -182,21 +210,28 @@ TtySession::~TtySession() {
 
 void TtySession::enterRawMode() {
   tcsetattr(in_, TCSANOW, &raw_);
-  raw_active_ = 1;
+  raw_active_ = true;
   left_ = false;
 }
 
 void TtySession::restoreMode() {
   tcsetattr(in_, TCSADRAIN, &found_);
-  raw_active_ = 0;
+  raw_active_ = false;
 }
 
 void TtySession::setLeaveSequence(std::string_view bytes) { leaveBytes_.set(bytes); }
 void TtySession::setReturnSequence(std::string_view bytes) { returnBytes_.set(bytes); }
 
 void TtySession::setChildRunning(bool running) {
-  childRunning_ = running ? 1 : 0;
+  childRunning_ = running;
   signal(SIGPIPE, running ? SIG_DFL : SIG_IGN);
+  if (running) return;
+  // A signal that came while the program ran ends the game now that the program has ended.
+  if (const int sig = endingSignal_; sig != 0) {
+    alarm(0);
+    leave();
+    SignalHandlers::dieBy(sig);
+  }
 }
 
 // The whole job stops, as the terminal driver would stop it: a shell that waits for the game
@@ -242,6 +277,7 @@ void TtySession::leaveFromSignal() {
   // Only async-signal-safe calls here. CAN ends any sequence a signal may have cut in half.
   if (raw_active_) {
     const Buffer& b = leaveBytes_.current();
+    std::atomic_signal_fence(std::memory_order_acquire);
     [[maybe_unused]] ssize_t n = write(out_, "\x18", 1);
     n = write(out_, b.bytes.data(), b.size);
   }
@@ -251,6 +287,7 @@ void TtySession::leaveFromSignal() {
 void TtySession::returnFromStop() {
   tcsetattr(in_, TCSANOW, &raw_);
   const Buffer& b = returnBytes_.current();
+  std::atomic_signal_fence(std::memory_order_acquire);
   [[maybe_unused]] const ssize_t n = write(out_, b.bytes.data(), b.size);
 }
 

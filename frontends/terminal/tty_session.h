@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <array>
+#include <atomic>
 #include <string_view>
 
 namespace jorkki {
@@ -40,7 +41,8 @@ class TtySession {
   /// While an outside program has the terminal, Ctrl+C and Ctrl+\ are its business: the game
   /// ignores SIGINT and SIGQUIT from the terminal (the child, started with exec, gets the
   /// default action), though not from a kill, and SIGPIPE goes back to its default so the child
-  /// does not inherit it ignored.
+  /// does not inherit it ignored. A signal that ends the game meanwhile is passed on to the
+  /// program, and ends the game once the program has ended: at setChildRunning(false).
   void setChildRunning(bool running);
 
   /// Stops the program's whole job (its process group) as Ctrl+Z does in a shell: the
@@ -76,9 +78,9 @@ class TtySession {
   /// written, then `active` flips.
   struct SignalSafeBytes {
     std::array<Buffer, 2> buffers;
-    volatile sig_atomic_t active = 0;
+    std::atomic<int> active = 0;
     void set(std::string_view bytes);
-    const Buffer& current() const { return buffers[static_cast<std::size_t>(active)]; }
+    const Buffer& current() const { return buffers[static_cast<std::size_t>(active.load())]; }
   };
 
   int in_, out_;
@@ -87,8 +89,10 @@ class TtySession {
   int pipe_[2] = {-1, -1};
   SignalSafeBytes leaveBytes_;
   SignalSafeBytes returnBytes_;
-  volatile sig_atomic_t raw_active_ = 0;
-  volatile sig_atomic_t childRunning_ = 0;
+  // Read by the signal handlers.
+  std::atomic<bool> raw_active_ = false;
+  std::atomic<bool> childRunning_ = false;
+  std::atomic<int> endingSignal_ = 0;  // what ends the game once the outside program has ended
   bool left_ = false;
 };
 

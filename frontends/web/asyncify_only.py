@@ -5,7 +5,8 @@ Reads the text form (wasm-dis) of the program linked without Asyncify and writes
 of function names: those that reach the wait (the import jorkki_wait) through direct calls,
 through the exception trampolines (invoke_*, whose first argument is the table index of the
 function called), or through an indirect call of a type that some function reaching the wait
-has. Everything else is left as it is, which keeps the program small.
+has, as long as that indirect call is the game's own. Everything else is left as it is, which
+keeps the program small.
 
 Usage: asyncify_only.py PROGRAM.wat OUTPUT.json
 """
@@ -38,6 +39,16 @@ def signature(header):
     params = [t for group in param.findall(header) for t in group.split()]
     results = [t for group in result.findall(header) for t in group.split()]
     return '_'.join(params or ['none']) + '_=>_' + '_'.join(results or ['none'])
+
+
+def calls_back(name):
+    """Whether an indirect call in the function may lead to the wait: only the game's own code
+    calls anything that waits through a pointer (a display, a runner, the page, a scene); the
+    C and C++ libraries' callbacks (printf's, sorting's, std::function's here) never wait."""
+    before_arguments = name.split('\\28', 1)[0]
+    return ('jorkki::' in before_arguments or
+            name.startswith(('\\28anonymous\\20namespace\\29::', 'main', '__main',
+                             '__original_main', 'dynCall_')))
 
 
 def main(wat_path, out_path):
@@ -92,7 +103,7 @@ def main(wat_path, out_path):
                 continue
             if (callees[name] & reaching
                     or any(table_entry(i) in reaching for i in invoked[name])
-                    or indirect_types[name] & waiting_types):
+                    or (calls_back(name) and indirect_types[name] & waiting_types)):
                 reaching.add(name)
                 changed = True
     reaching.discard(WAIT)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/console.h"
 #include "console/palette.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/wake_time.h"
@@ -66,15 +67,36 @@ void WebDisplay::draw() {
 void WebDisplay::tellText() {
   // While a line is typed, each character is a wait of its own: the row is told once, with the
   // prompt, and again only after a key that is no character (Enter, an editing key).
-  if (typing_ && latest_.text.cursorVisible) return;
-  const std::vector<std::string> lines = text_.newLines(latest_);
+  const TextScreen& text = latest_.text;
+  if (typing_ && text.cursorVisible) return;
+  const std::vector<std::string> lines = linesOf(transcript_.tell(latest_, text.cursorVisible));
+  promptAt_.reset();
+  if (text.cursorVisible) promptAt_ = text.cursor;
   if (!lines.empty()) host_.text(lines);
+}
+
+void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
+  if (!promptAt_ ||
+      std::none_of(keys.begin(), keys.end(), [](Key key) { return key.code == KeyCode::Enter; })) {
+    return;
+  }
+  const TextScreen& text = latest_.text;
+  std::string typed;
+  const int cells = text.rows() * TextScreen::kColumns;
+  for (int place = (promptAt_->row - 1) * TextScreen::kColumns + promptAt_->col - 1;
+       place < cells && typed.size() < Console::kMaxLine; ++place) {
+    typed += static_cast<char>(
+        text.at(place / TextScreen::kColumns + 1, place % TextScreen::kColumns + 1).ch);
+  }
+  typed.erase(typed.find_last_not_of(' ') + 1);
+  transcript_.typedAtPrompt(typed);
+  promptAt_.reset();
 }
 
 void WebDisplay::announce(std::string_view what) {
   if (!live_) return;
   tellText();
-  host_.text({"[" + std::string(what) + "]"});
+  host_.text({std::string(what)});
 }
 
 // --- waiting ------------------------------------------------------------------------------------
@@ -102,7 +124,10 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
             std::all_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
                         [](Key key) { return key.code == KeyCode::Char; });
   clock_.now_ = std::max(clock_.now_, liveNow());
-  if (outside_) return;  // an animation's own waits: its end is the journal's entry
+  if (outside_) return;
+  noteAnswer(
+      std::vector<Key>(keys.begin() + static_cast<std::ptrdiff_t>(before),
+                       keys.end()));  // an animation's own waits: its end is the journal's entry
   host_.journal(encodeEntry(JournalEntry{JournalEntry::Kind::Wait, clock_.now_,
                                          std::vector<Key>(keys.begin() + before, keys.end())}));
 }

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "console/display.h"
+#include "frontends/plain/plain_transcript.h"
 #include "frontends/web/journal.h"
-#include "frontends/web/text_log.h"
 #include "frontends/web/web_host.h"
 
 namespace jorkki {
@@ -41,8 +41,8 @@ class WebDisplay final : public Display {
   bool replaying();
   /// In place of an outside program while replaying: its end, as the journal has it.
   void skipOutsideProgram();
-  /// A line of the text of the front end's own, in brackets ("[Animaatio: alku]"), told after
-  /// what the screen shows so far.
+  /// A line of the text of the front end's own ("[Animaatio: alku]"), told after what the
+  /// screen shows so far.
   void announce(std::string_view what);
   /// The end of the program: the last screen stays, the speaker stops.
   void finish();
@@ -61,6 +61,8 @@ class WebDisplay final : public Display {
   void goLive();
   void draw();
   void tellText();
+  /// The line typed behind the prompt, once Enter ends it: the reader has had it as it was typed.
+  void noteAnswer(const std::vector<Key>& keys);
   void replayWait(std::optional<Micros> deadline, std::vector<Key>& keys);
   [[noreturn]] void reject(const std::string& why) const;
 
@@ -78,8 +80,10 @@ class WebDisplay final : public Display {
   bool outside_ = false;         // an outside program runs
   bool outsideSkipped_ = false;  // ... or was skipped, replaying
 
-  TextLog text_;         // told whenever the game waits
-  bool typing_ = false;  // the last wait took characters of a line being typed
+  // The line-by-line text is the plain front end's transcript, told whenever the game waits.
+  PlainTranscript transcript_;
+  std::optional<CursorPos> promptAt_;  // where the answer to the question last told begins
+  bool typing_ = false;                // the last wait took characters of a line being typed
 };
 
 }  // namespace jorkki

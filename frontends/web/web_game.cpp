@@ -12,7 +12,7 @@ void SeededRandom::seedFromTimeOfDay() {
   // 24 bits of the generator.
   const auto millis = static_cast<std::uint32_t>(clock_.now() / 1000);
   generator_.seed(seed_ ^ (millis * 2654435761u));
-  generator_.nextUnit();
+  generator_.next();
 }
 
 LaunchResult JournaledRunner::run(const std::string& commandLine) {

@@ -21,12 +21,12 @@ class SeededRandom final : public RandomSource {
  public:
   SeededRandom(std::uint32_t seed, const Clock& clock) : seed_(seed), clock_(clock) {}
   void seedFromTimeOfDay() override;
-  double nextUnit() override { return generator_.nextUnit(); }
+  double nextUnit() override { return generator_.next(); }
 
  private:
   std::uint32_t seed_;
   const Clock& clock_;
-  ClockSeededRandom generator_;
+  PcGenerator generator_;
 };
 
 /// Outside programs while the journal plays back are not run: their end is in the journal.

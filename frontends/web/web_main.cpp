@@ -77,6 +77,6 @@ int main() {
       .seed = static_cast<std::uint32_t>(jorkki_seed()),
       .journal = journalFromPage(),
       .animations = anim::embeddedAnimations(),
-      .say = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }};
+      .say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); }};
   return playInBrowser(host, std::move(game));
 }

@@ -1,14 +1,13 @@
 #include "frontends/window/window_display.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "console/console.h"
-#include "console/palette.h"
 #include "frontends/wake_time.h"
 #include "frontends/window/key_map.h"
-#include "frontends/window/letterbox.h"
 
 namespace jorkki {
 namespace {
@@ -17,9 +16,19 @@ constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a seco
 constexpr Micros kPcBeepLength = 250'000;
 constexpr const char* kTitle = "Jorkki Pölhölläinen: Aurinkorasvaretki";
 
-Uint32 argbOf(std::uint8_t colour) {
-  const Rgb& c = kPcPalette[colour & 0x0F];
-  return 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+/// The display named in the environment, for the message when it cannot be reached.
+std::string namedDisplays() {
+  std::string names;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!isSet(name)) continue;
+    names += (names.empty() ? "" : ", ") + std::string(name) + "=" + std::getenv(name);
+  }
+  return names;
 }
 
 /// The largest whole multiple of 640 x 480 that fits the desktop comfortably, 2 at most.
@@ -39,15 +48,27 @@ int millisecondsUntil(Micros left) {
 WindowDisplay::WindowDisplay() {
   // The program ends on signals as any program does; closing the window is its own event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const bool driverAsked = isSet("SDL_VIDEODRIVER");
+  if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    throw std::runtime_error(
+        "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to open a window on (" + namedDisplays() +
+                             " cannot be reached)");
+  }
+  // On X the window surface is an image in shared memory, as it is, never a GL texture behind
+  // it. SDL's other drivers may have no surface of their own but a texture: left as they are.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = initialScale();
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
                              480 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     const std::string error = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,8 +81,6 @@ WindowDisplay::WindowDisplay() {
 }
 
 WindowDisplay::~WindowDisplay() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -86,25 +105,40 @@ void WindowDisplay::showOutside(const TextScreen& text) {
 
 void WindowDisplay::draw() {
   shownBlinkOn_ = blinkOn();
-  const Framebuffer pixels = screenPixels(shown_, {shownBlinkOn_, shownBlinkOn_});
-  if (!texture_ || textureWidth_ != pixels.width() || textureHeight_ != pixels.height()) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 pixels.width(), pixels.height());
-    textureWidth_ = pixels.width();
-    textureHeight_ = pixels.height();
+  const std::vector<PixelRect>& areas = picture_.update(shown_, {shownBlinkOn_, shownBlinkOn_});
+  if (areas.empty() && !surfaceStale_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) {  // none to be had at this size: all of it goes with the next size
+    surfaceStale_ = true;
+    return;
   }
-  argb_.resize(pixels.pixels().size());
-  std::transform(pixels.pixels().begin(), pixels.pixels().end(), argb_.begin(), argbOf);
-  SDL_UpdateTexture(texture_, nullptr, argb_.data(), textureWidth_ * 4);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Rect area = letterbox(width, height);
-  const SDL_Rect target{area.x, area.y, area.w, area.h};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  const Rect box = letterbox(surface->w, surface->h);
+  const Framebuffer& pixels = picture_.pixels();
+  const Rect whole{0, 0, pixels.width(), pixels.height()};
+  const bool all = surfaceStale_ || (areas.size() == 1 && areas.front() == whole);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (surfaceStale_) {
+    colours_ = surfaceColours(*surface->format);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
+  }
+  sent_.clear();
+  if (all) {
+    stretchInto(*surface, box, pixels, whole, colours_);
+  } else {
+    for (const PixelRect& area : areas) {
+      sent_.push_back(stretchInto(*surface, box, pixels, area, colours_));
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (surfaceStale_) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (all) {
+    const SDL_Rect picture{box.x, box.y, box.w, box.h};
+    SDL_UpdateWindowSurfaceRects(window_, &picture, 1);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  }
+  surfaceStale_ = false;
 }
 
 void WindowDisplay::beep() {
@@ -118,9 +152,11 @@ void WindowDisplay::handle(const SDL_Event& event) {
     case SDL_QUIT:
       throw ProgramExit{kWindowClosed};
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        surfaceStale_ = true;
         draw();
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !surfaceStale_) {
+        SDL_UpdateWindowSurface(window_);  // the display keeps nothing of a hidden window
       }
       break;
     case SDL_KEYDOWN: {

@@ -3,6 +3,10 @@
 // tones, and an outside program's terminal shown in the same pixels while it runs. The one
 // wait point is SDL_WaitEventTimeout: nothing runs while the game waits for a key, except a
 // wake for the next blink while something on the screen blinks.
+//
+// The picture is drawn into SDL's window surface by the processor, with no OpenGL: a 640 x 400
+// picture needs none, and a GL renderer alone would map some 60 MB of Mesa. Only the areas of
+// the picture that changed are scaled and sent to the display.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +17,8 @@
 #include "console/display.h"
 #include "frontends/audio/tone_output.h"
 #include "frontends/vga/screen_pixels.h"
+#include "frontends/window/letterbox.h"
+#include "frontends/window/surface_painter.h"
 
 namespace jorkki {
 
@@ -21,7 +27,8 @@ class WindowDisplay final : public Display {
   /// Closing the window ends the game as its terminal going away does.
   static constexpr int kWindowClosed = 1;
 
-  /// Opens the window; throws std::runtime_error when there is no display to open it on.
+  /// Opens the window; throws std::runtime_error when there is no display to open it on (SDL
+  /// would fall back to drawing offscreen, unseen, unless SDL_VIDEODRIVER asks for that).
   WindowDisplay();
   ~WindowDisplay() override;
   WindowDisplay(const WindowDisplay&) = delete;
@@ -56,14 +63,15 @@ class WindowDisplay final : public Display {
   /// One event within `timeoutMs` (-1: no limit), and whatever else is pending.
   void pump(int timeoutMs);
   bool blinkOn() const;
+  /// Brings the window up to `shown_` at this moment of the blink, sending what changed.
   void draw();
 
   MonotonicClock clock_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0, textureHeight_ = 0;
-  std::vector<Uint32> argb_;
+  VgaPicture picture_;
+  bool surfaceStale_ = true;  // a new size: the bars and the whole picture are drawn again
+  SurfaceColours colours_{};  // in the window surface's pixel format
+  std::vector<SDL_Rect> sent_;
 
   Screen shown_;  // the game's screen, or the outside program's while it runs
   bool shownBlinkOn_ = true;

@@ -6,7 +6,6 @@
 #endif
 #include <sys/wait.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,11 +32,6 @@ void giveTerminalTo(int tty, pid_t group) {
   sigprocmask(SIG_BLOCK, &ttou, &old);
   tcsetpgrp(tty, group);
   sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-void pause10ms() {
-  const timespec tenMs{0, 10'000'000};
-  nanosleep(&tenMs, nullptr);
 }
 
 }  // namespace
@@ -167,18 +161,7 @@ LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
 
 void endOutsideProgram(int signal) {
   const pid_t group = runningGroup;
-  if (group <= 0) return;
-  kill(-group, signal);
-  // A second to end as it likes (the player puts the terminal back); then it ends anyway.
-  for (int i = 0; i < 100; ++i) {
-    while (waitpid(-group, nullptr, WNOHANG) > 0) {  // the shell and the player, once ended
-    }
-    if (kill(-group, 0) != 0) break;
-    pause10ms();
-  }
-  kill(-group, SIGKILL);
-  runningGroup = 0;
-  if (isatty(STDIN_FILENO)) giveTerminalTo(STDIN_FILENO, getpgrp());
+  if (group > 0) kill(-group, signal);
 }
 
 }  // namespace jorkki

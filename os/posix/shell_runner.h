@@ -59,8 +59,9 @@ class ShellCommandRunner final : public CommandRunner {
 };
 
 /// When the game ends on a signal while an outside program runs: passes `signal` on to that
-/// program's process group and waits for it (a second at most, then it is killed), so nothing
-/// of the game outlives it. Async-signal-safe; nothing happens when no program runs.
+/// program's process group, so nothing of the game outlives it, and returns at once (the wait
+/// in ShellCommandRunner::run sees the program end). Async-signal-safe; nothing happens when
+/// no program runs.
 void endOutsideProgram(int signal);
 
 }  // namespace jorkki

@@ -27,9 +27,9 @@ void drawFaceOutline(Console& c, int col, int firstSideRow) {
 /// Black eyes, nose and mouth in the middle three columns of a face.
 void drawFeatures(Console& c, int col, std::string_view mouth) {
   c.setColor(0);
-  printAt(c, 19, col + 1, "o o");
+  drawAt(c, 19, col + 1, "o o");
   printAt(c, 20, col + 2, "│");
-  printAt(c, 21, col + 2, mouth);
+  drawAt(c, 21, col + 2, mouth);
 }
 
 void drawVortti(Console& c) {
@@ -59,7 +59,7 @@ void drawElephant(Console& c) {
   for (int row = 20; row <= 23; ++row) printAt(c, row, 47, "█");
   // The blank between the eyes is grey on grey: the forehead.
   c.setColor(1, 7);
-  printAt(c, 19, 46, "o o");
+  drawAt(c, 19, 46, "o o");
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ void drawUnionMeeting(Console& c) {
     c.setColor(m.hairColor);
     printAt(c, 15, m.column, repeated("▒", 7));
     c.setColor(0, 6);
-    printAt(c, 16, m.column, "  o o  ");
+    drawAt(c, 16, m.column, "  o o  ");
     printAt(c, 17, m.column, "   ∩   ");
-    printAt(c, 18, m.column, m.mouth);
+    drawAt(c, 18, m.column, m.mouth);
     c.setColor(6, 1);
     printAt(c, 19, m.column + 3, "█");
   }

@@ -35,14 +35,5 @@ TEST(FrontEndChoiceTest, TerminfoTellsWhichTerminalsPlaceTheCursor) {
   EXPECT_TRUE(terminalPlacesCursor("no-such-terminal-here", -1));
 }
 
-TEST(FrontEndChoiceTest, OnlyAnEntryWithRepRepeatsCharacters) {
-  EXPECT_TRUE(terminalRepeatsCharacters("xterm-256color", -1));
-  EXPECT_FALSE(terminalRepeatsCharacters("tmux-256color", -1));
-  EXPECT_FALSE(terminalRepeatsCharacters("screen", -1));
-  EXPECT_FALSE(terminalRepeatsCharacters("linux", -1));
-  EXPECT_FALSE(terminalRepeatsCharacters("no-such-terminal-here", -1));
-  EXPECT_FALSE(terminalRepeatsCharacters(nullptr, -1));
-}
-
 }  // namespace
 }  // namespace jorkki

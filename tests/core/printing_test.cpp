@@ -168,6 +168,58 @@ TEST_F(PrintingTest, EndProgramEndsWithStatusZeroAndShowsTheLastScreen) {
   EXPECT_EQ(rowText(display.lastScreen().text, 1).substr(0, 3), "bye");
 }
 
+// What each cell came from, for front ends that read the screen out: a print of picture glyphs
+// alone is a picture, any other print is text with whatever glyphs it holds.
+TEST_F(PrintingTest, EachCellIsMarkedAsPictureOrTextByThePrintThatWroteIt) {
+  const struct {
+    std::string_view text;
+    bool picture;
+  } cases[] = {
+      {"█▀▄░▒▓", true},
+      {"   ∩   ", true},
+      {"■ ■ ■", true},
+      {"└───┘", true},
+      {"3 = ---------∩∩ ∩∩-------------, JA MENETKIN USA:AN", false},
+      {"=)", false},
+  };
+  for (const auto& c : cases) {
+    console.clearScreen();
+    console.printText(c.text);
+    for (int col = 1; col <= static_cast<int>(utf8ToCp437(c.text).size()); ++col) {
+      EXPECT_EQ((text().mark(1, col) & cell_mark::kPicture) != 0, c.picture)
+          << c.text << " at column " << col;
+    }
+  }
+  // A face's eyes drawn with letters are a picture because the scene says so.
+  console.clearScreen();
+  console.printPictureLine("o o");
+  EXPECT_EQ(trimmedRow(1), "o o");
+  EXPECT_TRUE(text().mark(1, 1) & cell_mark::kPicture);
+  EXPECT_EQ(cursor(), (CursorPos{2, 1}));
+}
+
+TEST_F(PrintingTest, TextThatRunsOnFromColumn80MarksWhereItContinues) {
+  console.printLine(std::string(85, 'a'));  // runs on into row 2
+  console.printLine(std::string(80, 'b'));  // fills row 3; the line break after it is no run-on
+  console.printLine("c");
+  EXPECT_TRUE(text().mark(2, 1) & cell_mark::kContinuesAbove);
+  EXPECT_FALSE(text().mark(4, 1) & cell_mark::kContinuesAbove);
+  // A new character in column 80 parts the rows again.
+  console.locate(1, 80);
+  console.printText("x");
+  EXPECT_FALSE(text().mark(2, 1) & cell_mark::kContinuesAbove);
+}
+
+TEST_F(PrintingTest, ClearsAndScrollsAreCounted) {
+  const Screen& screen = console.screen();
+  const std::uint64_t clears = screen.clears;
+  console.clearScreen();
+  console.setScreenMode(0);
+  EXPECT_EQ(screen.clears, clears + 2);
+  for (int i = 0; i < 26; ++i) console.printLine("x");  // the 24th line's break scrolls first
+  EXPECT_EQ(screen.scrolls, 3u);
+}
+
 TEST(Cp437, EveryCodeRoundTripsThroughUnicode) {
   for (int code = 1; code < 256; ++code) {
     const auto ch = static_cast<std::uint8_t>(code);

@@ -15,7 +15,13 @@ cp "$game" "$work/jorkki"
 printf '#!/bin/sh\necho "PLAY $*" >>"%s/plays"\n' "$work" >"$work/PLAY"
 chmod +x "$work/PLAY"
 
-start_shell JORKKI_COLORS=truecolor
+# GNU screen is started from a terminal that says it takes 24-bit colour (as desktop terminals
+# do); every other scenario asks for the exact colours.
+if [ "$scenario" = gnu-screen ]; then
+  start_shell COLORTERM=truecolor
+else
+  start_shell JORKKI_COLORS=truecolor
+fi
 
 # Row N (from 1), with -e its colours as escape sequences.
 row() { tm capture-pane -p -t e2e -S $(($1 - 1)) -E $(($1 - 1)) "${@:2}"; }
@@ -27,15 +33,20 @@ wait_for_title() {
   row_matches 1 '^█{80}$' || fail "the top of the frame"
 }
 
+# The title's red frame, yellow name and green menu, in the SGR colours given.
+title_colours() {
+  row 1 -e | grep -q $'\e\\['"$1m" || fail "the frame is not red ($1)"
+  row 3 -e | grep -q $'\e\\['"$2mJorkki Pölhölläinen:" || fail "the name is not yellow ($2)"
+  row 5 -e | grep -q $'\e\\['"$3m1 = Aloita peli" || fail "the menu is not green ($3)"
+}
+
 case $scenario in
   menu)
     tm pipe-pane -o -t e2e "cat >> '$work/output'"
     type_line 'stty -a > before; ./jorkki; echo "STATUS=$?"; stty -a > after'
     wait_for_title
-    # The PC's colours, exactly: the red frame on black, the yellow name.
-    row 1 -e | grep -q $'\e\\[38;2;170;0;0m' || fail "the frame is not PC red"
-    row 3 -e | grep -q $'\e\\[38;2;255;255;85mJorkki Pölhölläinen:' || fail "the name is not yellow"
-    row 5 -e | grep -q $'\e\\[38;2;0;170;0m1 = Aloita peli' || fail "the menu is not green"
+    # The PC's colours, exactly.
+    title_colours '38;2;170;0;0' '38;2;255;255;85' '38;2;0;170;0'
 
     type_line 5
     wait_until "the invalid-choice message" 15 shows 'HÖLMÖ! ÄLÄ TEE ENÄÄ NIIN!'
@@ -76,6 +87,49 @@ case $scenario in
     wait_for_title
     type_line 3
     wait_until "the end of the game" 15 shows 'STATUS=0'
+    ;;
+
+  gnu-screen)
+    # The game inside GNU screen, which drops 24-bit colour: the colours TERM names there.
+    # Screen outlives the tmux server that showed it, so it is ended by name at the end.
+    screen_session=jorkki-e2e-$$
+    trap 'command screen -S "$screen_session" -X quit >/dev/null 2>&1 || true; end_tmux_servers' EXIT
+    type_line "exec screen -c /dev/null -q -S $screen_session"
+    type_line 'echo "IN $STY"'
+    wait_until "the shell in screen" 15 shows 'IN '
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_for_title
+    title_colours 31 93 32
+    type_line 3
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    ;;
+
+  small-start)
+    # Started in a small window the game waits before its intro; Ctrl+C there ends it.
+    tm resize-window -t e2e -x 60 -y 20
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_until "the too-small message" 15 shows '60 x 20'
+    [ ! -e "$work/plays" ] || fail "the intro was played in a window too small for it"
+    tm send-keys -t e2e C-c
+    wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_until "the too-small message again" 15 shows '60 x 20'
+    tm resize-window -t e2e -x 80 -y 25
+    wait_for_title
+    grep -qx 'PLAY anima1.anm' "$work/plays" || fail "no intro once the window was large enough"
+    type_line 3
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    ;;
+
+  no-player)
+    # Without PLAY the shell's word is painted over at once, so it comes again at the end.
+    rm "$work/PLAY"
+    type_line './jorkki; echo "STATUS=$?"'
+    wait_for_title
+    type_line 3
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    shows 'jorkki: PLAY anima1.anm: ' || fail "no word on the animation that was not shown"
+    [ "$(screen | grep -c 'PLAY: not found')" = 1 ] || fail "the shell's word, not once"
     ;;
 
   signals)
@@ -165,6 +219,39 @@ case $scenario in
     wait_until "the shell" 15 test -s "$work/after"
     same_settings after
     [ "$(cat "$work/plays")" = $'PLAY anima1.anm\nPLAY ANIMA3.ANM' ] || fail "the animations: $(cat "$work/plays")"
+    ;;
+
+  plain-break)
+    # The game's last line, the one right above the shell's status.
+    last_before_status() { [ "$(screen | grep -B1 -x 'STATUS=130' | head -1)" = "$1" ]; }
+    # Ctrl+C typed while the game plays line by line ends it as in the terminal: "*Break*"
+    # behind the question, status 130. At a question with half an answer typed, and at a
+    # message screen, where the key waits for the next question as it does in the terminal.
+    type_line 'stty -a > before; ./jorkki --plain; echo "STATUS=$?"; stty -a > after'
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    tm send-keys -t e2e -l 1
+    tm send-keys -t e2e C-c
+    wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
+    last_before_status '?1^C*Break*' || fail "no *Break* behind the question: $(screen)"
+    wait_until "the shell" 15 test -s "$work/after"
+    same_settings after
+    tm send-keys -t e2e C-l
+    type_line 'clear; ./jorkki --plain; echo "STATUS=$?"'
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    type_line 4
+    wait_until "the info screen" 15 shows '[Paina Enteriä]'
+    tm send-keys -t e2e C-c
+    wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
+    last_before_status '?*Break*' || fail "no *Break* at the menu after the info: $(screen)"
+    # SIGINT sent by anyone else ends the game by the signal, with no word. (A shell that is not
+    # interactive tells the status: an interactive one takes a child's death by SIGINT for a
+    # Ctrl+C of its own and drops the rest of the line.)
+    type_line "clear; bash -c 'sh -c \"echo \\\$\\\$ > pid; exec ./jorkki --plain\"; echo STATUS=\$?'"
+    wait_until "the title, line by line" 15 shows 'Pajupillipaja'
+    wait_until "the game's pid" 15 test -s "$work/pid"
+    kill -INT "$(cat "$work/pid")"
+    wait_until "the end by SIGINT" 15 shows 'STATUS=130'
+    lacks '*Break*' || fail "*Break* for a signal sent: $(screen)"
     ;;
 
   *)

@@ -13,10 +13,18 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$work/installed" >/dev/null
+# The manual page names the places where they were installed; the package's own files stay out.
+page=$(zcat "$work/installed/share/man/man6/jorkki.6.gz")
+grep -qF ".I $work/installed/libexec/jorkki/PLAY" <<<"$page" || fail "the manual page names no installed PLAY"
+grep -Eq '^\.TH JORKKI 6 "[0-9]{4}-[0-9]{2}-[0-9]{2}"' <<<"$page" || fail "the manual page's .TH has no date"
+for file in games share/doc/jorkki/copyright share/doc/jorkki/changelog.Debian.gz share/lintian; do
+  [ ! -e "$work/installed/$file" ] || fail "a plain install has the package's $file"
+done
 mv "$work/installed" "$work/moved"
 tree=$work/moved
 for file in bin/jorkki libexec/jorkki/PLAY libexec/jorkki/jorkki-window share/jorkki/anima1.anm share/jorkki/anima2.anm \
-  share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt share/man/man6/jorkki.6.gz \
+  share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt share/doc/jorkki/LICENSE \
+  share/doc/jorkki/NEWS.md share/man/man6/jorkki.6.gz \
   share/applications/jorkki.desktop share/icons/hicolor/scalable/apps/jorkki.svg \
   share/icons/hicolor/48x48/apps/jorkki.png; do
   [ -f "$tree/$file" ] || fail "not installed: $file"

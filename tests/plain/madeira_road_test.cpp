@@ -35,17 +35,20 @@ TEST(PlainRoad, ThroughMadeiraToADeathTheGameOverQuestionAndTheFarewell) {
   EXPECT_EQ(status, 0);
   const char* inOrder[] = {
       "[Animaatio: alku]\n",
-      "Jorkki Pölhölläinen:",
-      "1 = Aloita peli",
-      "\nja mene Suomeen!\nPajupillipaja\n?1\n",
+      // The title screen's boxes one at a time, the rules under their headings a gap.
+      "Jorkki Pölhölläinen:\nAurinkorasvaretki\n\nJorkki on lähtenyt\n",
+      "\nja mene Suomeen!\n\nValikko\n\n1 = Aloita peli\n",
+      "\nEnter.\n\nPajupillipaja\n\n?1\n",
       "\nOLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA.\n",
       "\n4 = HEI HEI! TERVETULOA UUDELLEEN\nMIKÄ ON VALINTASI? 3\n",
       "\nOSTAT PURKIN JOTAIN ULKOMAISTA MÖNJÄÄ JA HIEROT SITÄ NAHKAASI.\n",
-      "\n[Paina Enteriä]\n",
+      // Back on the beach, drawn anew: told anew.
+      "\n[Paina Enteriä]\nOLET UIMARANNALLA.",
       "\nMIKÄ ON VALINTASI? 1\n",
       "\nOLET MERESSÄ. OLET UINUT JO KAUAS ULAPALLE JA OLET ELÄMÄSI KUNNOSSA!\n",
-      // An answer the sea does not offer redraws the same screen: only the prompt is new.
-      "\n3 = PORSKUTTELET YMPÄRIINSÄ\n? 9\n? 2\n",
+      // An answer the sea does not offer draws the whole sea again.
+      "\n3 = PORSKUTTELET YMPÄRIINSÄ\n? 9\nOLET MERESSÄ.",
+      "\n3 = PORSKUTTELET YMPÄRIINSÄ\n? 2\n",
       "\nMIKÄ ON VALINTASI? 4\n[Animaatio: kuolema]\nGAME OVER !\n",
       "\n2 = PELAA UUDESTAAN MYÖHEMMIN\n?2\n",
       "\nPoliisi ja Postikuski ovat ystäviämme!\n",

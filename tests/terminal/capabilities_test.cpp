@@ -101,6 +101,33 @@ TEST(Capabilities, OnlyACursorMovedThreeColumnsByTheProbeRepeats) {
   }
 }
 
+TEST(Capabilities, ADirectColourReadBackAsSetMeans24BitColour) {
+  using Kind = TerminalReply::Kind;
+  struct Row {
+    std::vector<TerminalReply> replies;
+    std::optional<bool> direct;
+  };
+  const Row rows[] = {
+      {{{Kind::SgrReport, {0, 38, 2, -1, 1, 2, 3}, true}}, true},  // xterm
+      {{{Kind::SgrReport, {0, 38, 2, 1, 2, 3}, true}}, true},
+      {{{Kind::SgrReport, {0, 38, 5, 16}, true}}, false},  // mapped to the palette
+      {{{Kind::SgrReport, {0}, true}}, false},             // dropped
+      {{{Kind::SgrReport, {0, 38, 2, 1, 2}, true}}, false},
+      {{{Kind::SgrReport, {}, false}}, std::nullopt},  // not understood: no answer
+      {{}, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    TerminalCapabilities caps;
+    for (const TerminalReply& reply : r.replies) takeReply(reply, caps);
+    EXPECT_EQ(caps.directColor, r.direct) << &r - rows;
+  }
+  // Asked before the device attributes, and the probe's colour reset at once.
+  const std::string q = capabilityQuestions("xterm-256color");
+  const std::size_t asked = q.find("\x1b[0;38;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m");
+  EXPECT_LT(asked, q.find("\x1b[c"));
+  EXPECT_LT(q.find("\x1b]12;?\x1b\\"), q.find("\x1b[c"));
+}
+
 TEST(Capabilities, AnswersAndSettingsMakeTheCapabilities) {
   TerminalCapabilities caps;
   takeReply({TerminalReply::Kind::DeviceAttributes, {62, 22}, false}, caps);
@@ -112,6 +139,9 @@ TEST(Capabilities, AnswersAndSettingsMakeTheCapabilities) {
   EXPECT_FALSE(caps.kittyGraphics);
   takeReply({TerminalReply::Kind::CellSize, {0, 0}, false}, caps);  // unknown: nothing learnt
   EXPECT_EQ(caps.cellWidth, 0);
+  EXPECT_FALSE(caps.cursorColor);
+  takeReply({TerminalReply::Kind::CursorColor, {}, true}, caps);
+  EXPECT_TRUE(caps.cursorColor);
 
   TerminalSettings settings;
   settings.pictures = "text";

@@ -171,6 +171,16 @@ TEST(KeyDecoder, RepliesAreRecognisedWithTheirNumbers) {
   EXPECT_EQ(events[4].reply.numbers, (std::vector<int>{62, 4, 22}));
   EXPECT_EQ(events[5].reply.kind, R::CursorPosition);
   EXPECT_EQ(events[5].reply.numbers, (std::vector<int>{7, 33}));
+
+  events.clear();  // xterm's read-back SGR, a refused one, and the cursor's colour
+  decoder.feed("\x1bP1$r0;38:2::1:2:3m\x1b\\\x1bP0$r\x1b\\\x1b]12;rgb:0000/0000/0000\a", events);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].reply.kind, R::SgrReport);
+  EXPECT_TRUE(events[0].reply.ok);
+  EXPECT_EQ(events[0].reply.numbers, (std::vector<int>{0, 38, 2, -1, 1, 2, 3}));
+  EXPECT_EQ(events[1].reply.kind, R::SgrReport);
+  EXPECT_FALSE(events[1].reply.ok);
+  EXPECT_EQ(events[2].reply.kind, R::CursorColor);
 }
 
 TEST(KeyDecoder, WhatIsLeftPendingExpires) {

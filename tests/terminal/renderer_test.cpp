@@ -493,28 +493,38 @@ TEST(Renderer, GraphicsModesGoToThePicturePainterAndBackRepaintsText) {
   EXPECT_TRUE(showsScreen(term, screen.text, options));
 }
 
-TEST(ColorDepth, ForcedThenColortermThenTerm) {
+TEST(ColorDepth, TheAnswerThenColortermThenTerm) {
   struct Row {
-    const char *forced, *colorterm, *term;
+    std::optional<bool> answer;
+    const char *colorterm, *term;
+    bool insideScreen;
     ColorDepth depth;
   };
   const Row rows[] = {
-      {"", "truecolor", "xterm-256color", ColorDepth::TrueColor},
-      {"", "24bit", "xterm", ColorDepth::TrueColor},
-      {"", "", "xterm-direct", ColorDepth::TrueColor},
-      {"", "", "xterm-256color", ColorDepth::Palette256},
-      {"", "", "tmux-256color", ColorDepth::Palette256},
-      {"", "", "xterm", ColorDepth::Ansi16},
-      {"", "", "linux", ColorDepth::Ansi16},
-      {"", "", "", ColorDepth::Ansi16},
-      {"16", "truecolor", "xterm-256color", ColorDepth::Ansi16},
-      {"256", "", "linux", ColorDepth::Palette256},
-      {"truecolor", "", "xterm", ColorDepth::TrueColor},
-      {"bogus", "", "xterm-256color", ColorDepth::Palette256},
+      {{}, "truecolor", "xterm-256color", false, ColorDepth::TrueColor},
+      {{}, "24bit", "xterm", false, ColorDepth::TrueColor},
+      {{}, "", "xterm-direct", false, ColorDepth::TrueColor},
+      {{}, "", "xterm-256color", false, ColorDepth::Palette256},
+      {{}, "", "tmux-256color", false, ColorDepth::Palette256},
+      {{}, "", "xterm", false, ColorDepth::Ansi16},
+      {{}, "", "linux", false, ColorDepth::Ansi16},
+      {{}, "", "", false, ColorDepth::Ansi16},
+      // The terminal's own answer goes first, either way.
+      {true, "", "xterm", false, ColorDepth::TrueColor},
+      {false, "truecolor", "xterm-256color", false, ColorDepth::Palette256},
+      {false, "", "xterm-direct", false, ColorDepth::Ansi16},
+      // Inside GNU screen COLORTERM is the outer terminal's.
+      {{}, "truecolor", "screen.xterm-256color", true, ColorDepth::Palette256},
+      {{}, "truecolor", "screen", true, ColorDepth::Ansi16},
+      {true, "truecolor", "screen", true, ColorDepth::Ansi16},  // the answer from outside
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(colorDepthFrom(r.forced, r.colorterm, r.term), r.depth)
-        << r.forced << " / " << r.colorterm << " / " << r.term;
+    EXPECT_EQ(colorDepthFrom({.directColor = r.answer,
+                              .colorterm = r.colorterm,
+                              .term = r.term,
+                              .insideGnuScreen = r.insideScreen}),
+              r.depth)
+        << &r - rows;
   }
 }
 

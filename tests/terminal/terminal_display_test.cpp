@@ -25,6 +25,7 @@ class DisplayOnPty : public ::testing::Test {
   DisplayOnPty() {
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
+    for (const char* name : {"COLORTERM", "STY", "TMUX"}) unsetenv(name);
     // Raw before the display starts, or the pty would echo the prepared answers; output
     // processing stays on, so the display's own raw mode differs from what it found.
     tcgetattr(slave_, &found_);
@@ -150,6 +151,100 @@ TEST_F(DisplayOnPty, TooSmallAWindowSaysTheSizesAndTheGameWaits) {
   EmulatedTerminal big(25, 80);
   big.feed(written());
   EXPECT_TRUE(testing::showsScreen(big, screen.text, RenderOptions{ColorDepth::Palette256}));
+}
+
+TEST_F(DisplayOnPty, TheTerminalsWordOnDirectColourGoesBeforeColortermAndScreenHasNone) {
+  struct Row {
+    const char *colorterm, *sty, *answers;
+    ColorDepth depth;
+  };
+  const Row rows[] = {
+      {"", "", "\x1bP1$r0;38:2::1:2:3m\x1b\\\x1b[?62;22c", ColorDepth::TrueColor},
+      {"truecolor", "", "\x1bP1$r0;38;5;16m\x1b\\\x1b[?62;22c", ColorDepth::Palette256},
+      {"truecolor", "", "\x1bP0$r\x1b\\\x1b[?62;22c", ColorDepth::TrueColor},
+      {"truecolor", "1234.pts-0.host", "\x1b[?62;22c", ColorDepth::Palette256},
+      {"truecolor", "1234.pts-0.host", "\x1bP1$r0;38:2::1:2:3m\x1b\\\x1b[?62;22c",
+       ColorDepth::Palette256},  // passed on by screen from the terminal outside
+  };
+  for (const Row& r : rows) {
+    setenv("COLORTERM", r.colorterm, 1);
+    setenv("STY", r.sty, 1);
+    setenv("TMUX", "tmux-socket,1,0", 1);  // a screen started inside tmux
+    terminalSends(r.answers);
+    EXPECT_EQ(start().capabilities().depth, r.depth) << &r - rows;
+    display_.reset();
+  }
+  setenv("STY", "1234.pts-0.host", 1);
+  TerminalSettings settings;
+  settings.depth = ColorDepth::TrueColor;
+  terminalSends(kDeviceAttributes);
+  EXPECT_EQ(start(settings).capabilities().depth, ColorDepth::TrueColor) << "JORKKI_COLORS";
+}
+
+TEST_F(DisplayOnPty, TheCursorTakesTheColourOfItsCellAndTheTerminalsOwnComesBack) {
+  terminalSends("\x1b]12;rgb:0000/0000/0000\x1b\\\x1b[?62;22c");
+  TerminalDisplay& display = start();
+  Screen screen;
+  screen.text.fill(Cell{' ', 0x1E});  // yellow on blue
+  screen.text.cursor = CursorPos{5, 3};
+  screen.text.cursorVisible = true;
+  display.present(screen);
+  EXPECT_NE(written().find("\x1b]12;rgb:ff/ff/55\x1b\\"), std::string::npos);
+  display.present(screen);
+  EXPECT_EQ(written().find("\x1b]12;"), std::string::npos) << "set once";
+
+  display.suspend();  // the outside program gets the terminal's own cursor
+  EXPECT_NE(written().find("\x1b]112\x1b\\"), std::string::npos);
+  terminalSends("\x1b[1;1R");
+  display.resume();
+  display.present(screen);
+  EXPECT_NE(written().find("\x1b]12;rgb:ff/ff/55"), std::string::npos) << "set again";
+  display.finish();
+  EXPECT_NE(written().find("\x1b]112\x1b\\"), std::string::npos);
+
+  display_.reset();  // a terminal that does not tell its cursor's colour is not given one
+  terminalSends(kDeviceAttributes);
+  start().present(screen);
+  display_->finish();
+  const std::string out = written();
+  EXPECT_EQ(out.find("\x1b]12;rgb"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b]112"), std::string::npos);
+}
+
+TEST_F(DisplayOnPty, CtrlCWhileTheWindowIsTooSmallQuitsAtOnce) {
+  const auto breakStatus = [](const auto& action) {
+    try {
+      action();
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  };
+  const winsize small{20, 60, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &small);
+  terminalSends(kDeviceAttributes);
+  TerminalDisplay& display = start();
+  const Screen screen;
+  display.present(screen);
+  terminalSends("x\x03");  // typed keys wait; Ctrl+C does not end a timed wait, it ends all
+  std::vector<Key> keys;
+  EXPECT_EQ(breakStatus([&] { display.waitForInput(display.clock().now() + 1'000'000, keys); }),
+            TerminalDisplay::kBreakStatus);
+  EXPECT_TRUE(keys.empty());
+
+  display_.reset();  // an animation waits for a larger window, and Ctrl+C there ends the game
+  terminalSends(kDeviceAttributes);
+  start().present(screen);
+  terminalSends("\x03");
+  EXPECT_EQ(breakStatus([&] { display_->suspend(); }), TerminalDisplay::kBreakStatus);
+  EXPECT_FALSE(outputProcessing()) << "not handed over";
+
+  display_.reset();
+  terminalSends(kDeviceAttributes);
+  start().present(screen);
+  resize(80, 24);  // large enough: the animation gets the terminal
+  display_->suspend();
+  EXPECT_TRUE(outputProcessing());
 }
 
 TEST_F(DisplayOnPty, ACharacterThePcLacksBeepsAndTheRestIsTyped) {

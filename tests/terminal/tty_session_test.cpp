@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "os/posix/shell_runner.h"
 #include "pty_pair.h"
 
 namespace jorkki {
@@ -100,7 +101,8 @@ TEST(TtySession, WhileAChildRunsItsSignalsAreNotInheritedIgnored) {
 
 /// The game while an outside program runs, in a child with the pty as its controlling
 /// terminal: it is sent SIGINT by `kill` or by Ctrl+C (and Ctrl+\) typed on the terminal, then
-/// reads the line typed behind it. Returns the child's wait status: exit 0 if it lived on.
+/// reads the line typed behind it, and the program ends. Returns the child's wait status: exit
+/// 0 if it lived on.
 int gameWithAChildGets(PtyPair& pty, bool killed) {
   const pid_t pid = fork();
   if (pid == 0) {
@@ -116,6 +118,7 @@ int gameWithAChildGets(PtyPair& pty, bool killed) {
     // The terminal sends its signals before it passes on the line behind them.
     char line[16];
     n = read(pty.slave, line, sizeof line);
+    session.setChildRunning(false);  // the program has ended: a kill meanwhile ends the game now
     _exit(n > 0 && line[0] == 'X' ? 0 : 1);
   }
   int status = 0;
@@ -131,6 +134,23 @@ TEST(TtySession, WhileAChildRunsCtrlCIsTheChildsButAKillEndsTheGame) {
   const int killed = gameWithAChildGets(killedOn, true);
   EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGINT) << killed;
   EXPECT_TRUE(sameSettings(killedOn.now(), killedOn.found));
+}
+
+TEST(TtySession, AKillPassesToTheOutsideProgramAndOneThatIgnoresItIsEndedAfterItsGrace) {
+  PtyPair pty;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    TtySession session(pty.slave, pty.slave);
+    ShellCommandRunner runner("", "");
+    session.setChildRunning(true);
+    // Asks for the kill once it runs, and ignores it; only the grace's end ends it.
+    runner.run("trap '' TERM; kill -TERM $PPID; while :; do sleep 1; done");
+    session.setChildRunning(false);
+    _exit(0);  // not reached: the kill ends the game
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 TEST(TtySession, CtrlZHandsTheTerminalBackAndFgTakesItAgain) {

@@ -187,9 +187,24 @@ TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink
   EXPECT_EQ(page.entries.back(), "w" + std::to_string(display.clock().now()));
 }
 
+TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
+  Road road;
+  road.answer("AB");
+  FakeHost page(road);
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  console.printLine("KUKA OLET?");
+  EXPECT_EQ(console.inputLine("NIMI? "), "AB");
+  console.printLine("KIITOS");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "KIITOS"}));
+}
+
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
   Road road;
-  road.answer("2");  // the main menu drawn again
+  for (char c : std::string("12")) road.steps.push_back(RoadStep{false, Key::character(c)});
   FakeHost page(road);
   WebRun run(page);
   run.play();

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The real game in a window: `jorkki --window` on an X server of its own (Xvfb), keys sent
-# with xdotool, screens told apart by pixels of the window's screenshots (ImageMagick's
-# import). Skipped (status 77) where one of them is missing.
+# The real game in a window: `jorkki --window` on an X server of its own (Xvfb) with a window
+# manager (openbox), keys sent with xdotool, screens told apart by pixels of the window's
+# screenshots (ImageMagick's import). Skipped (status 77) where one of them is missing.
 #   jorkki_in_xvfb.sh farewell JORKKI [DIR]   the title screen, "3", a farewell, a key: status 0
+#   jorkki_in_xvfb.sh fullscreen JORKKI [DIR] at the title, Alt+Enter to the full screen (the
+#       picture at 4:3 between black bars) and back; then Alt+F4 has the window manager close
+#       the window: status 1
 # DIR, when given, keeps the screenshots for a person to look at.
 set -euo pipefail
 scenario=$1
-jorkki=$2
+jorkki=$(realpath "$2")  # the test works in a directory of its own
 keep=${3:-}
 
-for tool in Xvfb xdotool import; do
+for tool in Xvfb openbox xdotool import; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -18,9 +21,11 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 game_pid=
 finish() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null || true; fi
   rm -rf "$work"
@@ -33,16 +38,36 @@ fail() {
   exit 1
 }
 window=
+# Waits up to 10 s for a started program to write `file`.
+await_file() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
-# An X server on a display no one uses: it names the display itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# An X server on a display no one uses: it names the display itself. A wide screen, so that
+# the full screen has bars beside the picture.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+await_file "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -1 "$work/display")
+
+# The window manager, as on a desktop: it decorates and places the window, gives it the focus,
+# makes it full screen when asked, and closes it on Alt+F4 (the only key it takes).
+cat >"$work/openbox.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew></focus>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+</openbox_config>
+XML
+HOME=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work XDG_DATA_HOME=$work \
+  openbox --sm-disable --config-file "$work/openbox.xml" --startup "sh -c 'echo up >$work/wm-ready'" \
+  >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+await_file "$work/wm-ready" || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 cd "$work"
 # In the sanitizer build, the X and D-Bus libraries under SDL keep allocations to the end that
@@ -89,6 +114,18 @@ wait_for() {
 # The title screen: the red frame along its top and its left side, in a 640 x 480 window.
 title_shown() { [ "$(pixel 320 2)" = AA0000 ] && [ "$(pixel 3 240)" = AA0000 ]; }
 title_gone() { ! title_shown; }
+# The window's size, as WIDTHxHEIGHT.
+size() {
+  find_window
+  timeout 5 xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/ *Geometry: //p'
+}
+# The title screen on the full screen: 960 x 720 in the middle, a black bar on each side.
+full_title_shown() {
+  [ "$(size)" = 1280x720 ] && [ "$(pixel 640 2)" = AA0000 ] && [ "$(pixel 166 360)" = AA0000 ] &&
+    [ "$(pixel 80 360)" = 000000 ] && [ "$(pixel 1200 360)" = 000000 ] &&
+    [ "$(pixel 159 2)" = 000000 ] && [ "$(pixel 1120 2)" = 000000 ]
+}
+windowed_title_shown() { [ "$(size)" = 640x480 ] && title_shown; }
 
 case $scenario in
   farewell)
@@ -114,6 +151,32 @@ case $scenario in
       sleep 1
     done
     kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
+    expected=0
+    ;;
+  fullscreen)
+    wait_for 45 "title screen after the intro" title_shown
+    shot window
+    # A key may still end the intro, whose last frame looks like the title: Alt+Enter is
+    # pressed again until the window fills the screen.
+    for _ in $(seq 5); do
+      timeout 5 xdotool key alt+Return
+      for _ in $(seq 30); do
+        [ "$(size)" = 1280x720 ] && break 2
+        sleep 0.1
+      done
+    done
+    wait_for 10 "title screen on the full screen" full_title_shown
+    shot fullscreen
+    timeout 5 xdotool key alt+Return
+    wait_for 10 "title screen back in its window" windowed_title_shown
+    shot windowed-again
+    timeout 5 xdotool key alt+F4
+    for _ in $(seq 100); do
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when its window was closed"
+    expected=1
     ;;
   *)
     fail "unknown scenario"
@@ -123,5 +186,5 @@ esac
 status=0
 wait "$game_pid" || status=$?
 game_pid=
-[ "$status" -eq 0 ] || fail "exit status $status, not 0: $(cat err.txt)"
+[ "$status" -eq "$expected" ] || fail "exit status $status, not $expected: $(cat err.txt)"
 echo "ok ($scenario)"

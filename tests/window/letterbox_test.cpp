@@ -23,5 +23,21 @@ TEST(LetterboxTest, TheLargestCentredFourByThreeArea) {
   }
 }
 
+// Each picture pixel's stretched span starts where the one before it ends, and every pixel of
+// the span shows it: redrawing one cell gives what redrawing the whole picture gives.
+TEST(LetterboxTest, StretchedSpansTileTheSideAndShowTheirOwnPixel) {
+  const Stretch cases[] = {{640, 640}, {640, 1280}, {400, 480}, {400, 1080}, {350, 480},
+                           {480, 853}, {640, 320},  {400, 240}, {640, 641}};
+  for (const Stretch& s : cases) {
+    EXPECT_EQ(s.at(0), 0);
+    EXPECT_EQ(s.at(s.size), s.to) << s.size << " over " << s.to;
+    for (int p = 0; p < s.size; ++p) {
+      for (int d = s.at(p); d < s.at(p + 1); ++d) {
+        ASSERT_EQ(s.source(d), p) << s.size << " over " << s.to << ", pixel " << d;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace jorkki

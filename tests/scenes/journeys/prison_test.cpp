@@ -20,6 +20,31 @@ void expectSirens(const GameRun& run, int cars) {
   for (std::size_t i = 0; i < tones.size(); ++i) EXPECT_EQ(tones[i].frequencyHz, 100 + i % 4);
 }
 
+TEST(Prison, APlayerFollowingTheGameHearsTheSirensOutAndAnswersWhatComesNext) {
+  // The steps a person gives the preview: the tones pass by themselves, as for a player.
+  struct Row {
+    std::vector<std::string> steps;
+    Scene current;
+    Scene passed;
+  };
+  const std::vector<std::string> toTheCell = {".", "1", "2", "3", "2", "2", "3",
+                                              "1", ".", "1", "4", "1", "."};
+  const auto then = [&toTheCell](std::vector<std::string> more) {
+    more.insert(more.begin(), toTheCell.begin(), toTheCell.end());
+    return more;
+  };
+  const Row rows[] = {
+      {then({"1", "1", "."}), Scene::CellQuestion, Scene::EscapeTunnel},
+      {then({"2", "~", ".", ".", "."}), Scene::Courthouse, Scene::NightInCell},
+  };
+  for (const Row& r : rows) {
+    GameRun run;
+    run.playFromStartFollowing(r.steps);
+    EXPECT_EQ(run.current(), r.current) << run.describe();
+    EXPECT_TRUE(run.entered(r.passed)) << run.describe();
+  }
+}
+
 TEST(Prison, ThePoliceCarComesOnArrivalAndAfterTheNightButNeverOnAReturnToTheCell) {
   GameRun arrival;
   testing::mainMenuToCell(arrival.display);

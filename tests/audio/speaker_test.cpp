@@ -10,12 +10,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "console/clock.h"
 #include "frontends/audio/square_wave.h"
-#include "tests/support/scratch_directory.h"
 
 namespace jorkki {
 namespace {
@@ -133,25 +133,13 @@ TEST(SquareWave, ToneThatFindsNothingSoundingWaitsForTheLead) {
   EXPECT_TRUE(wave.idle());
 }
 
-/// Sets an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+/// The setting ctest gives this test's process (see CMakeLists.txt), or nothing when the
+/// program runs by hand without it.
+std::optional<std::string> setting(const char* name, const char* wanted = nullptr) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || (wanted != nullptr && std::string_view(value) != wanted)) return {};
+  return value;
+}
 
 std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -162,12 +150,11 @@ std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
 }
 
 TEST(Speaker, PlaysThroughSdlsDiskDriver) {
-  const testing::ScratchDirectory scratch;
-  const auto file = scratch.path() / "speaker.raw";
+  const auto output = setting("SDL_DISKAUDIOFILE");
+  if (!setting("SDL_AUDIODRIVER", "disk") || !output) GTEST_SKIP() << "ctest sets the driver";
+  const std::filesystem::path file = *output;
+  std::filesystem::remove(file);
   {
-    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    const ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
-    const ScopedEnv unmuted("JORKKI_MUTE", "0");
     Speaker speaker;
     EXPECT_FALSE(speaker.audible());  // the output opens with the first tone
     EXPECT_EQ(speaker.releaseAt(), std::nullopt);
@@ -175,9 +162,10 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
     ASSERT_TRUE(speaker.audible());
     speaker.play(330, 150'000);
     ASSERT_TRUE(speaker.releaseAt());
-    // The disk driver writes in real time; wait for the lead and both tones to be written.
+    // The disk driver writes in real time; wait for the lead and both tones to be written,
+    // however long a busy machine takes (ctest's time limit ends a wait that never ends).
     const auto enough = static_cast<std::uintmax_t>(kRate * 2 * 0.8);
-    for (int i = 0; i < 300; ++i) {
+    for (;;) {
       std::error_code error;
       if (std::filesystem::file_size(file, error) > enough) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -189,8 +177,7 @@ TEST(Speaker, PlaysThroughSdlsDiskDriver) {
 }
 
 TEST(Speaker, LetsTheOutputGoAfterTheLastToneAndOpensItAgain) {
-  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  const ScopedEnv unmuted("JORKKI_MUTE", "0");
+  if (!setting("SDL_AUDIODRIVER", "dummy")) GTEST_SKIP() << "ctest sets the driver";
   Speaker speaker;
   speaker.play(100, 50'000);
   ASSERT_TRUE(speaker.audible());
@@ -206,7 +193,7 @@ TEST(Speaker, LetsTheOutputGoAfterTheLastToneAndOpensItAgain) {
 }
 
 TEST(Speaker, MutedItOpensNothing) {
-  const ScopedEnv muted("JORKKI_MUTE", "1");
+  if (!setting("JORKKI_MUTE", "1")) GTEST_SKIP() << "ctest mutes it";
   EXPECT_TRUE(Speaker::mutedByEnvironment());
   Speaker speaker;
   EXPECT_FALSE(speaker.audible());

@@ -1,0 +1,41 @@
+// What the game has shown, told as lines of text: whenever the game waits, the lines of the
+// screen that a reader has not had yet, in reading order. It keeps what it has told, so a
+// screen that only grew tells only what is new, and text that scrolled up is not told again;
+// a screen that was cleared or set to another mode is new from top to bottom, whatever it
+// held before. It does no input or output of its own: the plain front end writes its lines to
+// standard output, a web page may put them into a live region.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/screen.h"
+
+namespace jorkki {
+
+class PlainTranscript {
+ public:
+  /// The lines `screen` adds, as UTF-8, each ending in a line break; a question that ends at
+  /// the cursor comes last. When `asking`, the screen waits for its answer: the question comes
+  /// with no line break after it, so that the answer follows it.
+  std::string tell(const Screen& screen, bool asking);
+
+  /// The player typed `cp437` behind the prompt just told: it is on the screen from now on as
+  /// the player saw it typed, and is not told again.
+  void typedAtPrompt(std::string_view cp437);
+
+ private:
+  void startPage(const Screen& screen);
+  void followScroll(std::uint64_t scrolls, int lastTextRow);
+
+  std::string told_;  // each cell as a reader has had it (CP437, pictures blank), by place
+  int mode_ = -1;
+  std::uint64_t clears_ = 0;
+  std::uint64_t scrolls_ = 0;
+  bool pictureTold_ = false;  // the line picture of the mode shown, named once
+  bool pageTold_ = false;     // something of the screen shown has been told
+  int typingAt_ = -1;         // the place behind the prompt last told
+};
+
+}  // namespace jorkki

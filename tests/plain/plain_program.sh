@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The game line by line as a program among others: output that cannot be written, and input
+# that ends before the game does.
+#   plain_program.sh JORKKI_BINARY
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# A full disk and a closed standard output: the error once on standard error, status 1.
+for output in full closed; do
+  status=0
+  if [ "$output" = full ]; then
+    printf '3\n' | "$game" --plain >/dev/full 2>"$work/error" || status=$?
+  else
+    printf '3\n' | "$game" --plain >&- 2>"$work/error" || status=$?
+  fi
+  [ "$status" = 1 ] || fail "$output output: status $status"
+  grep -q '^jorkki: cannot write the output: ' "$work/error" || fail "$output output: $(cat "$work/error")"
+  [ "$(wc -l <"$work/error")" = 1 ] || fail "$output output: $(cat "$work/error")"
+done
+
+# The input ends at the beach's question: its prompt ends the output once, on a whole line.
+status=0
+printf '1\n' | "$game" --plain >"$work/out" 2>"$work/error" || status=$?
+[ "$status" = 1 ] || fail "the input's end: status $status"
+[ "$(cat "$work/error")" = "jorkki: the input ended before the game did" ] ||
+  fail "the input's end: $(cat "$work/error")"
+[ "$(tail -n 1 "$work/out")" = "MIKÄ ON VALINTASI? " ] || fail "the last line: $(tail -n 1 "$work/out")"
+[ -z "$(tail -c 1 "$work/out")" ] || fail "the last line is not ended"
+[ "$(grep -c 'MIKÄ ON VALINTASI?' "$work/out")" = 1 ] || fail "the prompt came twice"
+echo "plain program: ok"
