@@ -65,8 +65,8 @@ void WebDisplay::draw() {
 }
 
 void WebDisplay::tellText() {
-  // While a line is typed, each character is a wait of its own: the row is told once, with the
-  // prompt, and again only after a key that is no character (Enter, an editing key).
+  // While a line is typed, each key is a wait of its own: the question is told once, when it
+  // is asked, and the next text after the Enter that ends the line.
   const TextScreen& text = latest_.text;
   if (typing_ && text.cursorVisible) return;
   const std::vector<std::string> lines = linesOf(transcript_.tell(latest_, text.cursorVisible));
@@ -121,8 +121,8 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     if (blinking) draw();
   }
   typing_ = latest_.text.cursorVisible &&
-            std::all_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
-                        [](Key key) { return key.code == KeyCode::Char; });
+            std::none_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
+                         [](Key key) { return key.code == KeyCode::Enter; });
   clock_.now_ = std::max(clock_.now_, liveNow());
   if (outside_) return;
   noteAnswer(

@@ -83,7 +83,7 @@ class WebDisplay final : public Display {
   // The line-by-line text is the plain front end's transcript, told whenever the game waits.
   PlainTranscript transcript_;
   std::optional<CursorPos> promptAt_;  // where the answer to the question last told begins
-  bool typing_ = false;                // the last wait took characters of a line being typed
+  bool typing_ = false;                // a line is being typed: its question was told
 };
 
 }  // namespace jorkki
