@@ -45,23 +45,24 @@ void WebDisplay::present(const Screen& screen) {
 
 void WebDisplay::draw() {
   const bool on = blinkOnAt(liveNow());
-  const Framebuffer pixels = screenPixels(latest_, {on, on});
+  const std::vector<PixelRect>& changed = picture_.update(latest_, {on, on});
+  if (changed.empty()) return;
+  // Only the areas that look different are made again; the page gets the whole picture.
+  const Framebuffer& pixels = picture_.pixels();
   rgba_.resize(pixels.pixels().size() * 4);
-  auto out = rgba_.begin();
-  for (std::uint8_t colour : pixels.pixels()) {
-    const Rgb& c = kPcPalette[colour & 0x0F];
-    *out++ = c.r;
-    *out++ = c.g;
-    *out++ = c.b;
-    *out++ = 0xFF;
+  for (const PixelRect& area : changed) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      auto out = rgba_.begin() + (static_cast<std::ptrdiff_t>(y) * pixels.width() + area.x) * 4;
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const Rgb& c = kPcPalette[pixels.at(x, y) & 0x0F];
+        *out++ = c.r;
+        *out++ = c.g;
+        *out++ = c.b;
+        *out++ = 0xFF;
+      }
+    }
   }
-  if (pixels.width() == shownWidth_ && pixels.height() == shownHeight_ && rgba_ == shownRgba_) {
-    return;
-  }
-  shownWidth_ = pixels.width();
-  shownHeight_ = pixels.height();
-  shownRgba_.swap(rgba_);
-  host_.present(shownRgba_.data(), shownWidth_, shownHeight_);
+  host_.present(rgba_.data(), pixels.width(), pixels.height());
 }
 
 void WebDisplay::tellText() {

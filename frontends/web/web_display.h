@@ -19,6 +19,7 @@
 
 #include "console/display.h"
 #include "frontends/plain/plain_transcript.h"
+#include "frontends/vga/screen_pixels.h"
 #include "frontends/web/journal.h"
 #include "frontends/web/web_host.h"
 
@@ -73,9 +74,8 @@ class WebDisplay final : public Display {
   Micros offset_ = 0;  // the game's clock minus the page's, once live
 
   Screen latest_;
-  std::vector<std::uint8_t> shownRgba_;
-  int shownWidth_ = 0, shownHeight_ = 0;
-  std::vector<std::uint8_t> rgba_;
+  VgaPicture picture_;              // the screen as the page was last given it
+  std::vector<std::uint8_t> rgba_;  // the same picture in the page's bytes
 
   bool outside_ = false;         // an outside program runs
   bool outsideSkipped_ = false;  // ... or was skipped, replaying
