@@ -15,7 +15,6 @@
 #include "app/options.h"
 #include "app/paths.h"
 #include "console/console.h"
-#include "console/external.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
@@ -23,6 +22,7 @@
 #include "frontends/plain/typed_break.h"
 #include "frontends/terminal/complaint_keeping_runner.h"
 #include "frontends/terminal/terminal_display.h"
+#include "os/posix/shell_runner.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 
