@@ -8,7 +8,8 @@
 // with the VGA's 8 x 16 glyphs. "screen" plays the game headless from the intro, one STEP at
 // each wait ("." a key, "~" letting the time pass, anything else a typed answer and Enter), and
 // draws the screen it stands at when the steps run out: any screen of the game, as the PC
-// showed it.
+// showed it. The steps running out let the pauses no key ends (tones, sleeps) run out too; a
+// last "!" stops at the wait it comes to instead, to draw what a tone or a pause shows.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -27,12 +28,12 @@
 namespace {
 
 int usage() {
-  std::fprintf(
-      stderr,
-      "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
-      "       picture_preview police|rocket png FILE\n"
-      "       picture_preview title png FILE\n"
-      "       picture_preview screen png FILE [STEP...]   (STEP: . key, ~ time, else an answer)\n");
+  std::fprintf(stderr,
+               "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
+               "       picture_preview police|rocket png FILE\n"
+               "       picture_preview title png FILE\n"
+               "       picture_preview screen png FILE [STEP...]   (STEP: . key, ~ time, ! stop, "
+               "else an answer)\n");
   return 2;
 }
 
@@ -52,7 +53,9 @@ int gameScreen(int argc, char** argv) {
   jorkki::GameRun run;  // with no steps it stops at the main menu's question
   for (int i = 4; i < argc; ++i) {
     const std::string_view step = argv[i];
-    if (step == ".") {
+    if (step == "!") {
+      run.display.stop();
+    } else if (step == ".") {
       run.display.modifier();
     } else if (step == "~") {
       run.display.letTimePass();
