@@ -174,7 +174,12 @@
   // --- The picture.
   const context = canvas.getContext('2d', {alpha: false});
   let image = null;
+  let shownOnce = false;
   function present(rgba, width, height) {
+    if (!shownOnce) {
+      shownOnce = true;
+      performance.mark('jorkki-first-frame');  // what the start-up is measured to
+    }
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
