@@ -14,12 +14,12 @@
 #include "app/options.h"
 #include "app/paths.h"
 #include "console/console.h"
-#include "console/external.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/plain/plain_display.h"
 #include "frontends/terminal/terminal_display.h"
+#include "os/posix/shell_runner.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 
