@@ -271,6 +271,16 @@
         run.journal.entries.push(String(entry));
         saveJournal(run);
       },
+      // The game could not play the journal back and started afresh: the old entries are set
+      // aside, and the ones from now on make the journal.
+      journalRejected(reason) {
+        if (!mine()) return;
+        console.warn('jorkki: the saved game was set aside:', reason);
+        storage.set(SET_ASIDE_KEY, JSON.stringify(run.journal));
+        run.journal.entries = [];
+        saveJournal(run);
+        showNote(text('setAside'));
+      },
       ended: () => mine() && finish(run),
     };
     const replay = journal.entries.slice();
@@ -346,21 +356,25 @@
   // end a pause as on the PC, so they go to the game too, but the browser keeps them.
   const NAMED_KEYS = new Set(['Enter', 'Backspace', 'Delete', 'Home', 'End', 'ArrowLeft', 'ArrowRight',
     'ArrowUp', 'ArrowDown', 'Insert', 'Escape', 'Pause', 'Cancel']);
-  const MODIFIER_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph']);
+  const CTRL_KEYS = new Set(['c', 'C', 'Pause', 'Cancel', 'ArrowLeft', 'ArrowRight', 'End']);
+  // Keys that only end a pause: the game hears them, the browser keeps them.
+  const SHARED_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock', 'NumLock', 'ScrollLock',
+    'PageUp', 'PageDown', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12']);
   const isCharacter = (key) => [...key].length === 1;
 
   /// 'take' (the game's, kept from the browser), 'share' (the game's and the browser's), or null.
   function keyUse(e) {
     if (e.isComposing || e.metaKey) return null;
-    if (MODIFIER_KEYS.has(e.key)) return e.repeat ? null : 'share';
+    if (SHARED_KEYS.has(e.key)) return 'share';
     if (e.ctrlKey && e.altKey) return isCharacter(e.key) ? 'take' : null;  // AltGr's characters
     if (e.altKey) return null;
-    if (e.ctrlKey) return e.key === 'c' || e.key === 'C' || e.key === 'Pause' || e.key === 'Cancel' ? 'take' : null;
+    if (e.ctrlKey) return CTRL_KEYS.has(e.key) ? 'take' : null;
     return NAMED_KEYS.has(e.key) || isCharacter(e.key) ? 'take' : null;
   }
 
-  const asKey = (e) => ({key: e.key, code: e.code, ctrlKey: e.ctrlKey, altKey: e.altKey, shiftKey: e.shiftKey, metaKey: e.metaKey});
-  const plainKey = (key) => ({key, code: '', ctrlKey: false, altKey: false, shiftKey: false, metaKey: false});
+  const asKey = (e) => ({key: e.key, code: e.code, ctrlKey: e.ctrlKey, altKey: e.altKey, shiftKey: e.shiftKey,
+    metaKey: e.metaKey, repeat: e.repeat});
+  const plainKey = (key) => ({key, code: '', ctrlKey: false, altKey: false, shiftKey: false, metaKey: false, repeat: false});
 
   function toggleFullscreen() {
     if (document.fullscreenElement) {

@@ -98,8 +98,10 @@ test('only the keys the game reads are taken from the browser', async () => {
     ['r', {ctrlKey: true}, false, false],  // reload
     ['t', {ctrlKey: true}, false, false],  // new tab
     ['+', {ctrlKey: true}, false, false],  // zoom
-    ['F5', {}, false, false],
-    ['F12', {}, false, false],
+    ['ArrowLeft', {ctrlKey: true}, true, true],  // a word to the left
+    ['F5', {}, true, false],  // ends a pause, and still reloads
+    ['F12', {}, true, false],
+    ['PageDown', {}, true, false],
     ['Tab', {}, false, false],
     ['d', {altKey: true}, false, false],
     ['v', {metaKey: true}, false, false],
