@@ -184,11 +184,20 @@
       canvas.width = width;
       canvas.height = height;
       image = null;
+      smoothWhenSmall();
     }
     if (!image) image = context.createImageData(width, height);
     image.data.set(rgba.subarray(0, width * height * 4));
     context.putImageData(image, 0, 0);
   }
+
+  // Sharp pixels where the screen is at least as large as its picture, smoothed where smaller.
+  const smoothWhenSmall = () => {
+    const shownWidth = canvas.getBoundingClientRect().width * (window.devicePixelRatio || 1);
+    canvas.classList.toggle('smooth', shownWidth + 0.5 < canvas.width);
+  };
+  new ResizeObserver(smoothWhenSmall).observe(canvas);
+  window.addEventListener('resize', smoothWhenSmall);
 
   // --- The speaker: a square wave through Web Audio. A page may make sound only after a key or
   // a tap, so the audio starts with the first one; before that, and when muted, tones are left

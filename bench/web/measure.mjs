@@ -1,7 +1,8 @@
 // The web page's figures in headless Chromium, for the README's table: what the page transfers
 // (gzip-compressed, as a web server sends it), the start from navigation to the first frame
-// (median of several loads), the main thread's busy time while the game waits at its first
-// question, and the game's WebAssembly memory; beside them what js-dos 8.4.1 transfers before
+// (median of several loads), the main thread's busy time while the game waits (at its first
+// question, with the cursor blinking, and at a message screen), and the game's WebAssembly
+// memory; beside them what js-dos 8.4.1 transfers before
 // it has any game (its files' sizes only: it is not run).
 //   node bench/web/measure.mjs [SITE]     (SITE: the web build's site, build-web/site)
 //   LOADS: how many loads the start is the median of (default 9); IDLE_SECONDS (default 10)
@@ -74,17 +75,32 @@ async function main() {
       await context.close();
     }
 
-    // Idle and memory: at the first question, after the intro.
+    // Idle and memory: at the first question after the intro, where the cursor blinks, and at
+    // the hand dryer's note, a message screen where nothing blinks.
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.evaluateOnNewDocument(watchMemory);
     await page.goto(server.url);
-    await page.waitForFunction(() => document.getElementById('transcript').textContent.length > 0, {timeout: 30000});
-    await new Promise((r) => setTimeout(r, 1000));
-    const before = await page.metrics();
-    await new Promise((r) => setTimeout(r, idleSeconds * 1000));
-    const after = await page.metrics();
-    const busy = ((after.TaskDuration - before.TaskDuration) * 10) / idleSeconds;
+    const entries = (n) => page.waitForFunction((n) => {
+      const key = Object.keys(localStorage).find((k) => k.startsWith('jorkki.journal.'));
+      return key && JSON.parse(localStorage.getItem(key)).entries.length >= n;
+    }, {timeout: 30000}, n);
+    const busyWhileIdle = async () => {
+      await new Promise((r) => setTimeout(r, 1000));
+      const before = await page.metrics();
+      await new Promise((r) => setTimeout(r, idleSeconds * 1000));
+      const after = await page.metrics();
+      return ((after.TaskDuration - before.TaskDuration) * 10) / idleSeconds;
+    };
+    await entries(1);  // the intro has played
+    const busy = await busyWhileIdle();
+    let taken = 1;
+    for (const answer of ['1', '2', '3', '2', '2', '3', '1']) {
+      await page.keyboard.type(answer);
+      await page.keyboard.press('Enter');
+      await entries((taken += 2));
+    }
+    const busyStill = await busyWhileIdle();
     const memory = await page.evaluate(() => Math.max(0, ...globalThis.jorkkiMemories.map((m) => m.buffer.byteLength)));
     await context.close();
 
@@ -106,7 +122,8 @@ async function main() {
     console.log(`The whole site: ${kb(sum(whole, 'gzip'))} KB gzip (${kb(sum(whole, 'raw'))} KB), ${whole.length} files`);
     console.log(`js-dos 8.4.1 before any game: ${kb(sum(anchor, 'gzip'))} KB gzip (${anchor.map((f) => `${f.path} ${kb(f.gzip)}`).join(', ')})`);
     console.log(`Start to the first frame: median ${median(starts).toFixed(0)} ms of ${loads} loads (${starts.map((s) => s.toFixed(0)).join(' ')})`);
-    console.log(`Main thread busy at the first question: ${busy.toFixed(3)} s per 10 s`);
+    console.log(`Main thread busy at the first question (the cursor blinking): ${busy.toFixed(3)} s per 10 s`);
+    console.log(`Main thread busy at a message screen (nothing blinking): ${busyStill.toFixed(3)} s per 10 s`);
     console.log(`WebAssembly memory: ${(memory / 1048576).toFixed(1)} MB`);
   } finally {
     await browser.close();
