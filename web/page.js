@@ -316,7 +316,10 @@
     if (!mine()) return;
     const version = String(run.game.jorkkiJournalVersion ?? '');
     if (replay.length && journal.version !== version) {
-      current = null;  // a journal of another build: its replay is not this game
+      // A journal of another build: its replay is not this game. That instance is told to
+      // break off (Ctrl+C ends the game, as in a terminal), so that it waits for nothing more.
+      current = null;
+      run.game.jorkkiKey({...plainKey('c'), ctrlKey: true});
       setAside(key, JSON.stringify(journal));
       lock.release();
       newGame();

@@ -10,7 +10,7 @@ import {mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {execFileSync} from 'node:child_process';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, repository} from './harness.mjs';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository} from './harness.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
 
 const siteFolder = process.env.JORKKI_WEB_SITE || join(repository, 'build-web', 'site');
@@ -162,6 +162,7 @@ test('the winning road to its end, the canvas as the headless drawing shows it',
 
   const done = await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title');
+  assert.match(await transcript(page), /1 = Aloita peli/, 'the line-by-line text for a screen reader');
   await play(page, ['1'], done);
   await assertShows(page, ['1'], 'the beach');
   const toTheLaunchFromTheBeach = toTheLaunch.slice(1);
@@ -197,4 +198,28 @@ test('a phone: a tap brings up the keyboard field, and what it types reaches the
   await page.keyboard.type('1');
   await page.tap('#keys [data-key="Enter"]');
   await assertShows(page, ['1'], 'the beach');
+});
+
+test('a saved game the game cannot play back is set aside with a note, and a new game starts', async () => {
+  const page = await open();
+  await play(page, [ANIMATION]);
+  const [{version}] = await journals(page);
+  for (const saved of [
+    {version, seed: 1, entries: ['no entry of this game']},
+    {version: `${version}-older`, seed: 1, entries: ['p6000000']},
+  ]) {
+    await page.evaluate((saved) => {
+      localStorage.clear();
+      localStorage.setItem('jorkki.journal.old', JSON.stringify(saved));
+    }, saved);
+    await page.reload();
+    await until(page, () => !document.getElementById('offer').hidden || !document.getElementById('note').hidden);
+    if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');
+    await until(page, () => !document.getElementById('note').hidden);
+    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('jorkki.set-aside'))).entries, saved.entries);
+    await play(page, [ANIMATION]);
+    await assertShows(page, [], 'the title of a new game');
+    const [journal, ...others] = await journals(page);
+    assert.deepEqual([journal.version, journal.entries.length, others], [version, 1, []]);
+  }
 });

@@ -279,6 +279,21 @@ test('an animation moves on the canvas, and a key ends it', async () => {
   assert.notEqual(a.data, b.data, 'the frames change');
 });
 
+test('Alt+Enter and the button switch to the full screen and back', async () => {
+  const page = await open();
+  await ready(page);
+  const fullscreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await until(page, () => document.fullscreenElement !== null);
+  assert.equal(await fullscreen(), 'stage');
+  await page.click('#fullscreen');
+  await until(page, () => document.fullscreenElement === null);
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiKeys.filter((k) => k.key === 'Enter').length), 0,
+    'Alt+Enter is no Enter for the game');
+});
+
 test('without JavaScript or WebAssembly the page says so in one line', async () => {
   const page = await watchedPage(browser, site.url, {context: await freshContext()});
   pages.push(page);
