@@ -425,14 +425,31 @@
       give(plainKey('Enter'));
     }
   });
+  // While the phone's keyboard composes a word, the field shows the word so far and each input
+  // changes it; the game gets what changed (Backspace for what the keyboard took back), and the
+  // field is emptied only when the composition ends.
+  let composed = [];
+  const written = () => [...(typing.value.startsWith(KEEP) ? typing.value.slice(KEEP.length) : typing.value)];
+  const giveText = (chars) => chars.forEach((ch) => give(plainKey(ch === '\n' ? 'Enter' : ch)));
   typing.addEventListener('input', (e) => {
-    const value = typing.value;
-    if (e.inputType && e.inputType.startsWith('delete') && value.length < KEEP.length) {
+    if (e.isComposing || e.inputType === 'insertCompositionText') {
+      const now = written();
+      let same = 0;
+      while (same < composed.length && same < now.length && composed[same] === now[same]) ++same;
+      for (let i = same; i < composed.length; ++i) give(plainKey('Backspace'));
+      giveText(now.slice(same));
+      composed = now;
+      return;
+    }
+    if (e.inputType && e.inputType.startsWith('delete') && typing.value.length < KEEP.length) {
       give(plainKey('Backspace'));
     } else {
-      const written = value.startsWith(KEEP) ? value.slice(KEEP.length) : value;
-      for (const ch of written) give(plainKey(ch === '\n' ? 'Enter' : ch));
+      giveText(written());
     }
+    resetTyping();
+  });
+  typing.addEventListener('compositionend', () => {
+    composed = [];
     resetTyping();
   });
   $('frame').addEventListener('click', () => {

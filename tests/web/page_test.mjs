@@ -279,6 +279,33 @@ test('an animation moves on the canvas, and a key ends it', async () => {
   assert.notEqual(a.data, b.data, 'the frames change');
 });
 
+test('the language switch, where the build has a second language, is remembered for the next game', async () => {
+  const context = await freshContext();
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  await page.evaluateOnNewDocument(() =>
+    document.addEventListener('readystatechange', () => {
+      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
+    }));
+  await page.goto(site.url);
+  await ready(page);
+  assert.equal(await shown(page, '#language'), true);
+  await typeLine(page, 'x');
+  await page.click('#language [data-lang="en"]');
+  await until(page, () => !document.getElementById('note').hidden);
+  assert.equal(await page.$eval('#note', (e) => e.textContent), 'The language changes in the next game.');
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), [], 'the game goes on as it was');
+  await typeLine(page, 'end');
+  await until(page, () => !document.getElementById('again').hidden);
+  assert.equal(await page.$eval('#again', (e) => e.textContent), 'Play again');
+  await page.click('#again');
+  await until(page, () => globalThis.mockJorkkiOptions.arguments.length > 0);
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), ['--lang', 'en']);
+  await page.reload();
+  await ready(page);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+});
+
 test('Alt+Enter and the button switch to the full screen and back', async () => {
   const page = await open();
   await ready(page);
@@ -328,11 +355,23 @@ test('a phone: a tap brings up the keyboard field, its typing reaches the game, 
     t.value = '';
     t.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'}));
   });
+  // A word composed as it is typed, the keyboard changing its mind on the way: "ef", then "eg".
+  await page.evaluate(() => {
+    const t = document.getElementById('typing');
+    t.dispatchEvent(new CompositionEvent('compositionstart'));
+    for (const word of ['e', 'ef', 'eg']) {
+      t.value = ' ' + word;
+      t.dispatchEvent(new InputEvent('input', {inputType: 'insertCompositionText', data: word, isComposing: true}));
+    }
+    t.dispatchEvent(new CompositionEvent('compositionend', {data: 'eg'}));
+  });
   await page.tap('#keys [data-key="Enter"]');
-  await until(page, () => document.getElementById('transcript').textContent.includes('? abc'));
+  await until(page, () => document.getElementById('transcript').textContent.includes('? abceg'));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typing', 'the keyboard stays up');
   const [journal] = await journals(page);
-  assert.deepEqual(journal.entries, ['key:a', 'key:b', 'key:c', 'key:d', 'key:Backspace', 'key:Enter']);
+  assert.deepEqual(journal.entries, ['key:a', 'key:b', 'key:c', 'key:d', 'key:Backspace', 'key:e', 'key:f',
+    'key:Backspace', 'key:g', 'key:Enter']);
+  assert.equal(await page.$eval('#typing', (t) => t.value), ' ', 'the field is emptied after the word');
 });
 
 test('a phone on its side: the screen fills the height', async () => {
