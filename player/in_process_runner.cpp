@@ -1,9 +1,10 @@
 #include "player/in_process_runner.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
-#include "player/loading.h"
+#include "player/file_lookup.h"
 #include "player/playback.h"
 #include "player/visible_bytes.h"
 
@@ -20,13 +21,21 @@ bool namesPlay(const std::string& word) {
 
 }  // namespace
 
-InProcessRunner::InProcessRunner(Display& display, std::filesystem::path directory, Say say)
-    : display_(display), directory_(std::move(directory)), say_(std::move(say)) {}
+InProcessRunner::InProcessRunner(Display& display, std::vector<EmbeddedFile> files, Say say)
+    : display_(display), files_(std::move(files)), say_(std::move(say)) {}
 
 LaunchResult InProcessRunner::run(const std::string& commandLine) {
-  std::istringstream words(commandLine);
+  // The words as the shell splits a line with nothing quoted in it.
   std::vector<std::string> argv;
-  for (std::string word; words >> word;) argv.push_back(word);
+  std::string_view rest = commandLine;
+  while (!rest.empty()) {
+    const std::size_t start = rest.find_first_not_of(" \t");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+    argv.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
   if (argv.empty()) return LaunchResult::Ran;
   if (!namesPlay(argv[0])) {
     say_(visibleBytes(argv[0]) + ": not found");
@@ -37,7 +46,16 @@ LaunchResult InProcessRunner::run(const std::string& commandLine) {
     return LaunchResult::Ran;
   }
   const auto tell = [this](const std::string& line) { say_("PLAY: " + line); };
-  if (const auto animation = loadAnimation(directory_, argv[1], tell)) play(*animation, display_);
+  std::vector<std::string> names;
+  for (const EmbeddedFile& file : files_) names.emplace_back(file.name);
+  const std::optional<std::string> found = pickIgnoringCase(names, argv[1]);
+  if (!found) {
+    tell("there is no animation " + visibleBytes(argv[1]) + " here");
+    return LaunchResult::Ran;
+  }
+  const auto file = std::find_if(files_.begin(), files_.end(),
+                                 [&found](const EmbeddedFile& f) { return f.name == *found; });
+  if (const auto animation = parseOrSay(file->bytes, argv[1], tell)) play(*animation, display_);
   return LaunchResult::Ran;
 }
 

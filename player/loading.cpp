@@ -9,8 +9,7 @@
 namespace jorkki::anim {
 
 std::optional<Animation> loadAnimation(const std::filesystem::path& directory,
-                                       std::string_view name,
-                                       const std::function<void(const std::string&)>& say) {
+                                       std::string_view name, const Say& say) {
   const std::string shownName = visibleBytes(name);
   const auto file = findIgnoringCase(directory, name);
   if (!file) {
@@ -24,10 +23,14 @@ std::optional<Animation> loadAnimation(const std::filesystem::path& directory,
     say("cannot read " + shownName + ": " + error.what());
     return std::nullopt;
   }
+  return parseOrSay(text, name, say);
+}
+
+std::optional<Animation> parseOrSay(std::string_view text, std::string_view name, const Say& say) {
   try {
     return parseAnimation(text);
   } catch (const FormatError& error) {
-    say(shownName + ":" + std::to_string(error.line()) + ": " + error.what());
+    say(visibleBytes(name) + ":" + std::to_string(error.line()) + ": " + error.what());
     return std::nullopt;
   }
 }

@@ -12,10 +12,14 @@
 
 namespace jorkki::anim {
 
+using Say = std::function<void(const std::string&)>;
+
+/// The animation in `text` (the file `name`), or nothing after telling `say` where it is wrong.
+std::optional<Animation> parseOrSay(std::string_view text, std::string_view name, const Say& say);
+
 /// The animation `name` from `directory` (the case of the name does not matter), or nothing
 /// after telling `say` why there is none.
 std::optional<Animation> loadAnimation(const std::filesystem::path& directory,
-                                       std::string_view name,
-                                       const std::function<void(const std::string&)>& say);
+                                       std::string_view name, const Say& say);
 
 }  // namespace jorkki::anim

@@ -68,10 +68,7 @@ void WebDisplay::tellText() {
   // While a line is typed, each character is a wait of its own: the row is told once, with the
   // prompt, and again only after a key that is no character (Enter, an editing key).
   if (typing_ && latest_.text.cursorVisible) return;
-  plain_.present(latest_);
-  plain_.finish();
-  const std::vector<std::string> lines = linesOf(plainOut_.str());
-  plainOut_.str("");
+  const std::vector<std::string> lines = text_.newLines(latest_);
   if (!lines.empty()) host_.text(lines);
 }
 

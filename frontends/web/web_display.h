@@ -13,13 +13,12 @@
 #pragma once
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/display.h"
-#include "frontends/plain/plain_display.h"
 #include "frontends/web/journal.h"
+#include "frontends/web/text_log.h"
 #include "frontends/web/web_host.h"
 
 namespace jorkki {
@@ -74,10 +73,7 @@ class WebDisplay final : public Display {
   bool outside_ = false;         // an outside program runs
   bool outsideSkipped_ = false;  // ... or was skipped, replaying
 
-  // The line-by-line text is the plain front end's, told whenever the game waits.
-  std::istringstream noInput_;
-  std::ostringstream plainOut_;
-  PlainDisplay plain_{noInput_, plainOut_, PlainOptions{.realTime = false}};
+  TextLog text_;         // told whenever the game waits
   bool typing_ = false;  // the last wait took characters of a line being typed
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,8 @@ class JournaledRunner final : public CommandRunner {
 struct BrowserGame {
   std::uint32_t seed = 0;
   std::vector<std::string> journal;
-  std::filesystem::path animations;  // where PLAY finds its files
-  anim::InProcessRunner::Say say;    // what PLAY would have written on the terminal
+  std::vector<anim::EmbeddedFile> animations;  // PLAY's files
+  anim::Say say;                               // what PLAY would have written on the terminal
 };
 
 /// Plays the game to its end and tells the host how it ended; returns the exit status.

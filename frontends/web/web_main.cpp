@@ -8,6 +8,7 @@
 #include "frontends/web/journal.h"
 #include "frontends/web/web_game.h"
 #include "frontends/web/web_host.h"
+#include "player/embedded_files.h"
 
 extern "C" {
 double jorkki_now();
@@ -75,7 +76,7 @@ int main() {
   BrowserGame game{
       .seed = static_cast<std::uint32_t>(jorkki_seed()),
       .journal = journalFromPage(),
-      .animations = "/animations",
+      .animations = anim::embeddedAnimations(),
       .say = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }};
   return playInBrowser(host, std::move(game));
 }
