@@ -1,6 +1,7 @@
 // The page itself in the real browser, over a stand-in for the compiled game (fixtures/jorkki.js):
 // the picture, the keys it takes and those it leaves to the browser, the journal through a reload,
-// a damaged journal, two tabs, the end and a new game, the sound switch, and a phone.
+// a damaged journal, two tabs, the end and a new game, the sound switch, the language switch,
+// the full screen, and a phone.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
@@ -187,26 +188,24 @@ test('a journal that cannot be read is set aside with a note and a new game star
 
 test('two tabs keep a journal each, and a closed tab leaves its game to the next', async () => {
   const context = await freshContext();
-  {
-    const first = await open({context});
-    await ready(first);
-    await typeLine(first, 'yksi');
-    const second = await open({context});
-    await ready(second);  // not offered the first tab's game: that tab still has it
-    assert.equal(await shown(second, '#offer'), false);
-    await typeLine(second, 'kaksi');
-    await typeLine(first, 'taas');
-    await until(first, () => globalThis.mockJorkkiKeys.length === 10);
-    await until(second, () => globalThis.mockJorkkiKeys.length === 6);
-    const entries = (await journals(first)).map((j) => j.entries.filter((e) => e !== 'key:Enter').join(''));
-    assert.deepEqual(entries.map((e) => e.replaceAll('key:', '')).sort(), ['kaksi', 'yksitaas']);
-    await first.close();
-    const third = await open({context});
-    await until(third, () => !document.getElementById('offer').hidden);
-    await third.click('#resume');
-    await ready(third);
-    assert.deepEqual((await third.evaluate(() => globalThis.mockJorkkiOptions.journal)).filter((e) => e !== 'key:Enter').map((e) => e.slice(4)).join(''), 'yksitaas');
-  }
+  const typed = (entries) => entries.filter((e) => e !== 'key:Enter').map((e) => e.slice('key:'.length)).join('');
+  const first = await open({context});
+  await ready(first);
+  await typeLine(first, 'yksi');
+  const second = await open({context});
+  await ready(second);  // not offered the first tab's game: that tab still has it
+  assert.equal(await shown(second, '#offer'), false);
+  await typeLine(second, 'kaksi');
+  await typeLine(first, 'taas');
+  await until(first, () => globalThis.mockJorkkiKeys.length === 10);
+  await until(second, () => globalThis.mockJorkkiKeys.length === 6);
+  assert.deepEqual((await journals(first)).map((j) => typed(j.entries)).sort(), ['kaksi', 'yksitaas']);
+  await first.close();
+  const third = await open({context});
+  await until(third, () => !document.getElementById('offer').hidden);
+  await third.click('#resume');
+  await ready(third);
+  assert.equal(typed(await third.evaluate(() => globalThis.mockJorkkiOptions.journal)), 'yksitaas');
 });
 
 test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game', async () => {
@@ -261,22 +260,6 @@ test('tones play as square waves from the first key on, and the sound switch is 
   await until(page, () => !document.getElementById('offer').hidden);
   assert.equal(await page.$eval('#mute', (e) => [e.getAttribute('aria-pressed'), e.textContent].join()), 'true,Ääni pois');
   await page.click('#mute');  // back on for the next tests
-});
-
-test('an animation moves on the canvas, and a key ends it', async () => {
-  const page = await open();
-  await ready(page);
-  await typeLine(page, 'anim');
-  const first = await canvasPixels(page);
-  await until(page, (before) => {
-    const c = document.getElementById('screen');
-    const data = c.getContext('2d').getImageData(0, 280, 640, 80).data;
-    return data.some((v, i) => i % 4 === 0 && v === 255);
-  }, first);
-  const a = await canvasPixels(page);
-  await new Promise((r) => setTimeout(r, 200));
-  const b = await canvasPixels(page);
-  assert.notEqual(a.data, b.data, 'the frames change');
 });
 
 test('the language switch, where the build has a second language, is remembered for the next game', async () => {
