@@ -98,8 +98,11 @@ def main(wat_path, out_path):
     reaching.discard(WAIT)
     # The list names functions as the compiler wrote them: the text form escapes characters
     # such as parentheses and blanks (\28, \20), which are put back.
+    # A name the linker had to tell apart from another of the same spelling carries a number
+    # (".1") that may be gone by the time Asyncify looks: the name without it, and whatever
+    # follows, stands for both.
     patterns = sorted({
-        re.sub(r'\\([0-9a-fA-F]{2})', lambda m: chr(int(m.group(1), 16)), name)
+        re.sub(r'\.\d+$', '*', re.sub(r'\\([0-9a-fA-F]{2})', lambda m: chr(int(m.group(1), 16)), name))
         for name in reaching
     })
     # The exception trampolines call back into the program through these, made after the link.

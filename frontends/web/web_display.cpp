@@ -20,9 +20,7 @@ WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal)
   latest_.text.fill(Cell{' ', 0x07});
 }
 
-Micros WebDisplay::liveNow() const {
-  return static_cast<Micros>(std::floor(host_.nowMs() * 1000.0)) + offset_;
-}
+Micros WebDisplay::liveNow() const { return std::llround(host_.nowMs() * 1000.0) + offset_; }
 
 bool WebDisplay::replaying() {
   if (!live_ && replay_.done()) goLive();
@@ -70,6 +68,12 @@ void WebDisplay::tellText() {
   if (typing_ && latest_.text.cursorVisible) return;
   const std::vector<std::string> lines = text_.newLines(latest_);
   if (!lines.empty()) host_.text(lines);
+}
+
+void WebDisplay::announce(std::string_view what) {
+  if (!live_) return;
+  tellText();
+  host_.text({"[" + std::string(what) + "]"});
 }
 
 // --- waiting ------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/display.h"
@@ -40,6 +41,9 @@ class WebDisplay final : public Display {
   bool replaying();
   /// In place of an outside program while replaying: its end, as the journal has it.
   void skipOutsideProgram();
+  /// A line of the text of the front end's own, in brackets ("[Animaatio: alku]"), told after
+  /// what the screen shows so far.
+  void announce(std::string_view what);
   /// The end of the program: the last screen stays, the speaker stops.
   void finish();
 

@@ -1,6 +1,7 @@
 #include "frontends/web/web_game.h"
 
 #include "console/console.h"
+#include "frontends/plain/plain_display.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 
@@ -19,6 +20,7 @@ LaunchResult JournaledRunner::run(const std::string& commandLine) {
     display_.skipOutsideProgram();
     return LaunchResult::Ran;
   }
+  display_.announce(announcementFor(commandLine));  // as the line-by-line game names it
   return live_.run(commandLine);
 }
 
