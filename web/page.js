@@ -522,10 +522,7 @@
   async function boot() {
     label();
     $('language').hidden = languages.length < 2;
-    if (typeof WebAssembly !== 'object') {
-      $('unsupported').hidden = false;
-      return;
-    }
+    if (typeof WebAssembly !== 'object') return;  // the page says so already
     if (typeof createJorkki !== 'function') {
       showNote(text('failed'));
       return;
