@@ -20,7 +20,9 @@ WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal)
   latest_.text.fill(Cell{' ', 0x07});
 }
 
-Micros WebDisplay::liveNow() const { return std::llround(host_.nowMs() * 1000.0) + offset_; }
+Micros WebDisplay::pageNow() const { return std::llround(host_.nowMs() * 1000.0); }
+
+Micros WebDisplay::liveNow() const { return pageNow() + offset_; }
 
 bool WebDisplay::replaying() {
   if (!live_ && replay_.done()) goLive();
@@ -29,8 +31,7 @@ bool WebDisplay::replaying() {
 
 void WebDisplay::goLive() {
   live_ = true;
-  offset_ = 0;
-  offset_ = clock_.now_ - liveNow();
+  offset_ = clock_.now_ - pageNow();  // the game's clock goes on from where the journal left it
   draw();
 }
 

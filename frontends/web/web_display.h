@@ -56,6 +56,7 @@ class WebDisplay final : public Display {
     Micros now_ = 0;
   };
 
+  Micros pageNow() const;
   Micros liveNow() const;
   void goLive();
   void draw();

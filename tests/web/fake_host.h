@@ -24,6 +24,7 @@ class FakeHost final : public WebHost {
   double nowMs() override { return static_cast<double>(now) / 1000.0; }
   void wait(std::optional<double> ms) override {
     ++waits;
+    waitLimits.push_back(ms);
     // A wait for a key comes only when the road has no key next (takeKeys gave it otherwise).
     if (!ms) throw RoadEnded{};
     now += static_cast<Micros>(*ms * 1000.0 + 0.5);
@@ -66,6 +67,7 @@ class FakeHost final : public WebHost {
   Micros now = 1'000'000;
   Micros lastEntryAt = now;
   int waits = 0;
+  std::vector<std::optional<double>> waitLimits;  // what each wait was given, in ms
   int presents = 0;
   std::vector<std::uint8_t> lastPicture;
   int lastWidth = 0, lastHeight = 0;

@@ -160,6 +160,33 @@ TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
   }
 }
 
+TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink) {
+  FakeHost page;
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  ASSERT_FALSE(display.replaying());  // an empty journal: live at once
+
+  console.printLine("ODOTA");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.waitLimits, (std::vector<std::optional<double>>{std::nullopt}));
+  const int stillPresents = page.presents;
+
+  page.waitLimits.clear();
+  console.setColor(31, 1);  // blinking white on blue
+  console.printLine("VILKKUU");
+  console.waitKeyOrSeconds(2);  // 36 ticks, just under two seconds
+  ASSERT_FALSE(page.waitLimits.empty());
+  for (const std::optional<double>& limit : page.waitLimits) {
+    ASSERT_TRUE(limit.has_value());
+    EXPECT_LE(*limit, 250.0);
+  }
+  // A picture for the text, and one more for each half of the blink: 1.98 s holds 7 flips.
+  EXPECT_EQ(page.presents - stillPresents, 1 + 7);
+  EXPECT_EQ(page.entries.back(), "w" + std::to_string(display.clock().now()));
+}
+
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
   Road road;
   road.answer("2");  // the main menu drawn again
