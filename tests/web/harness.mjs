@@ -58,7 +58,6 @@ export async function startBrowser() {
     '--disable-sync',
     '--no-first-run',
     '--disable-gpu',
-    '--autoplay-policy=no-user-gesture-required',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
