@@ -9,6 +9,7 @@
 // each wait that a key can end ("." a key, "~" letting the time pass, anything else a typed
 // answer and Enter; tones and pauses pass by themselves, as they do for a player), and draws the
 // screen it stands at when the steps run out: any screen of the game, as the PC showed it.
+// A step "!" stops at the wait it comes to instead, to draw what a tone or a pause shows.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -28,12 +29,12 @@
 namespace {
 
 int usage() {
-  std::fprintf(
-      stderr,
-      "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
-      "       picture_preview police|rocket png FILE\n"
-      "       picture_preview title png FILE\n"
-      "       picture_preview screen png FILE [STEP...]   (STEP: . key, ~ time, else an answer)\n");
+  std::fprintf(stderr,
+               "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
+               "       picture_preview police|rocket png FILE\n"
+               "       picture_preview title png FILE\n"
+               "       picture_preview screen png FILE [STEP...]   (STEP: . key, ~ time, ! stop, "
+               "else an answer)\n");
   return 2;
 }
 

@@ -20,7 +20,9 @@ void GameRun::playFromStart() {
 void GameRun::playFromStartFollowing(const std::vector<std::string>& steps) {
   std::size_t next = 0;
   display.respondWith([&](HeadlessDisplay& d, std::optional<Micros> deadline) {
-    if (deadline && !console.keyEndsTheWait()) {
+    if (next < steps.size() && steps[next] == "!") {
+      d.stop();  // draws what a tone or a pause shows, which would otherwise pass by itself
+    } else if (deadline && !console.keyEndsTheWait()) {
       d.letTimePass();
     } else if (next == steps.size()) {
       if (deadline) {

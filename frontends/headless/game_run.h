@@ -28,7 +28,8 @@ class GameRun {
   /// Plays the whole program as a player following the game would, one step at each wait
   /// that a key can end ("." a key, "~" letting its time pass, anything else a typed answer
   /// and Enter); a pause no key shortens (a tone, a sleep) passes by itself. Once the steps run
-  /// out it plays on to the next wait for a key.
+  /// out it plays on to the next wait for a key. A step "!" stops at the wait it comes to, be it
+  /// a tone or a pause.
   void playFromStartFollowing(const std::vector<std::string>& steps);
 
   bool entered(Scene scene) const;

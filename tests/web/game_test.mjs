@@ -1,0 +1,228 @@
+// The real game in the browser, as the web build leaves its site (JORKKI_WEB_SITE): the winning
+// road played with real keys to its end, the canvas compared pixel for pixel with the headless
+// drawing of the same steps (PICTURE_PREVIEW) at the title, the beach, the police car, the
+// rocket and the closing screen; the intro moving; a reload in the middle landing on the same
+// screen; a phone's typing reaching the game. Skipped (77) where the site is not built.
+import {test, before, after, afterEach} from 'node:test';
+import assert from 'node:assert/strict';
+import {existsSync} from 'node:fs';
+import {mkdtemp, readFile, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository} from './harness.mjs';
+import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
+
+const siteFolder = process.env.JORKKI_WEB_SITE || join(repository, 'build-web', 'site');
+const picturePreview = process.env.PICTURE_PREVIEW || join(repository, 'build', 'bin', 'picture_preview');
+for (const [what, path] of [['the web build\'s site', join(siteFolder, 'jorkki.wasm')], ['picture_preview', picturePreview]]) {
+  if (!existsSync(path)) {
+    console.log(`${what} is not built (${path}): the game's browser tests are skipped`);
+    process.exit(77);
+  }
+}
+
+let site;
+let browser;
+let pictures;
+const contexts = [];
+const pages = [];
+
+before(async () => {
+  site = await serve([siteFolder]);
+  browser = await startBrowser();
+  pictures = await mkdtemp(join(tmpdir(), 'jorkki-web-'));
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  if (pictures) await rm(pictures, {recursive: true, force: true});
+});
+afterEach(async () => {
+  const problems = pages.splice(0).flatMap((page) => page.problems());
+  for (const context of contexts.splice(0)) await context.close();
+  assert.deepEqual(problems, [], 'nothing from outside and no console errors');
+});
+
+async function open({phone = false} = {}) {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  if (phone) {
+    await page.emulate({
+      viewport: {width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+      userAgent: 'Mozilla/5.0 (Linux; Android 13) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
+    });
+  } else {
+    await page.setViewport({width: 1024, height: 768});
+  }
+  await page.goto(site.url);
+  return page;
+}
+
+/// The headless drawing of the screen the steps lead to, as a PNG in base64. The preview lets
+/// the waits that no key ends (the sweep's tones) pass by themselves, as a player does, so the
+/// road's timed waits are not its steps.
+let drawn = 0;
+async function headlessPicture(steps) {
+  const file = join(pictures, `${++drawn}.png`);
+  const previewSteps = steps.filter((s) => s !== ANIMATION && s !== '~');
+  execFileSync(picturePreview, ['screen', 'png', file, ...previewSteps]);
+  return (await readFile(file)).toString('base64');
+}
+
+/// Waits until the canvas shows the PNG: every cell of it (8 pixels wide, a text row high) the
+/// same pixel for pixel at some moment of the last 1.2 s, so that a blinking cell or the cursor
+/// may be in its other half meanwhile. Resolves to '' or to what differs at the timeout.
+function showsPicture(page, png, timeout = 15000) {
+  return page.evaluate(async (png, timeout) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    scratch.drawImage(bitmap, 0, 0);
+    const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const [width, height] = [bitmap.width, bitmap.height];
+    const cellHeight = height === 350 ? 14 : 16;
+    const columns = width / 8;
+    const rows = height / cellHeight;
+    const lastSeen = new Float64Array(columns * rows).fill(-Infinity);
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d');
+    const started = performance.now();
+    let differing = [];
+    for (;;) {
+      const now = performance.now();
+      if (canvas.width === width && canvas.height === height) {
+        const have = context.getImageData(0, 0, width, height).data;
+        for (let cell = 0; cell < columns * rows; ++cell) {
+          const x0 = (cell % columns) * 8;
+          const y0 = Math.floor(cell / columns) * cellHeight;
+          let same = true;
+          for (let y = y0; same && y < y0 + cellHeight; ++y) {
+            for (let i = (y * width + x0) * 4; i < (y * width + x0 + 8) * 4; ++i) {
+              if (have[i] !== want[i]) {
+                same = false;
+                break;
+              }
+            }
+          }
+          if (same) lastSeen[cell] = now;
+        }
+        differing = [];
+        lastSeen.forEach((t, cell) => t < now - 1200 && differing.push(cell));
+        if (differing.length === 0 && now - started >= 0) return '';
+      } else {
+        differing = [`the canvas is ${canvas.width}x${canvas.height}, not ${width}x${height}`];
+      }
+      if (now - started > timeout) {
+        return `${differing.length} cells differ, the first at ${differing.slice(0, 8).map((c) =>
+          typeof c === 'string' ? c : `row ${Math.floor(c / columns) + 1} column ${(c % columns) + 1}`).join(', ')}`;
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }, png, timeout);
+}
+
+async function assertShows(page, steps, what) {
+  assert.equal(await showsPicture(page, await headlessPicture(steps)), '', `the canvas shows ${what}`);
+}
+
+// Each step is one journal entry: each key the game takes, each timed wait that runs out, each
+// animation played to its end. A step is given only when the game has taken the ones before it,
+// so a timed wait runs out with no key waiting, as the headless steps say.
+async function play(page, steps, done = {entries: 0}) {
+  for (const step of steps) {
+    if (step === '.') {
+      await page.keyboard.press('Shift');
+      done.entries += 1;
+    } else if (step === '~' || step === ANIMATION) {
+      done.entries += 1;
+    } else {
+      await page.keyboard.type(step);
+      await page.keyboard.press('Enter');
+      done.entries += [...step].length + 1;
+    }
+    await until(page, (n) => {
+      const key = Object.keys(localStorage).find((k) => k.startsWith('jorkki.journal.'));
+      const ended = !document.getElementById('again').hidden;  // and its journal gone with it
+      return ended || (key && JSON.parse(localStorage.getItem(key)).entries.length >= n);
+    }, done.entries, 30000).catch(async (error) => {
+      const entries = (await journals(page))[0]?.entries || [];
+      throw new Error(`${error.message} at the step "${step}": ${entries.length} entries, not ${done.entries}, the last ${entries.slice(-5).join(' ')}`);
+    });
+  }
+  return done;
+}
+
+test('the winning road to its end, the canvas as the headless drawing shows it', async () => {
+  const page = await open();
+  await until(page, () => document.getElementById('screen').width > 0);
+  // The intro moves.
+  const first = await canvasPixels(page);
+  await new Promise((r) => setTimeout(r, 400));
+  assert.notEqual((await canvasPixels(page)).data, first.data, 'the intro moves');
+
+  const done = await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the title');
+  assert.match(await transcript(page), /1 = Aloita peli/, 'the line-by-line text for a screen reader');
+  await play(page, ['1'], done);
+  await assertShows(page, ['1'], 'the beach');
+  const toTheLaunchFromTheBeach = toTheLaunch.slice(1);
+  await play(page, toTheLaunchFromTheBeach, done);
+  await assertShows(page, [...toTheLaunch, '!'], 'the rocket');
+  await play(page, toTheClosingScreen.slice(toTheLaunch.length), done);
+  await assertShows(page, toTheClosingScreen, 'the closing screen');
+  await play(page, winningRoad.slice(-1), done);
+  await until(page, () => !document.getElementById('again').hidden);
+  await assertShows(page, toTheClosingScreen, 'the closing screen, still');
+  assert.deepEqual(await journals(page), [], 'a game played to its end is not offered again');
+});
+
+test('the police car, and a reload in the middle that goes on where the game was', async () => {
+  const page = await open();
+  const done = await play(page, [ANIMATION, '1', '2']);
+  await assertShows(page, ['1', '2'], 'the hotel');
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  await page.click('#resume');
+  await assertShows(page, ['1', '2'], 'the hotel again');
+  await play(page, toThePoliceCar.slice(2), done);
+  await assertShows(page, [...toThePoliceCar, '!'], 'the police car');
+});
+
+test('a phone: a tap brings up the keyboard field, and what it types reaches the game', async () => {
+  const page = await open({phone: true});
+  await play(page, [ANIMATION]);
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(box.width - 360) < 1, `the screen fills the width: ${box.width}`);
+  await page.tap('#screen');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  await page.keyboard.type('1');
+  await page.tap('#keys [data-key="Enter"]');
+  await assertShows(page, ['1'], 'the beach');
+});
+
+test('a saved game the game cannot play back is set aside with a note, and a new game starts', async () => {
+  const page = await open();
+  await play(page, [ANIMATION]);
+  const [{version}] = await journals(page);
+  for (const saved of [
+    {version, seed: 1, entries: ['no entry of this game']},
+    {version: `${version}-older`, seed: 1, entries: ['p6000000']},
+  ]) {
+    await page.evaluate((saved) => {
+      localStorage.clear();
+      localStorage.setItem('jorkki.journal.old', JSON.stringify(saved));
+    }, saved);
+    await page.reload();
+    await until(page, () => !document.getElementById('offer').hidden || !document.getElementById('note').hidden);
+    if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');
+    await until(page, () => !document.getElementById('note').hidden);
+    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('jorkki.set-aside'))).entries, saved.entries);
+    await play(page, [ANIMATION]);
+    await assertShows(page, [], 'the title of a new game');
+    const [journal, ...others] = await journals(page);
+    assert.deepEqual([journal.version, journal.entries.length, others], [version, 1, []]);
+  }
+});

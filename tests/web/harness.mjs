@@ -1,0 +1,115 @@
+// What the browser tests share: a local static server for a site (one or more folders, the first
+// that has a file wins), the installed Chromium started headless, and a page that records every
+// request it makes and every error its console shows.
+import {createServer} from 'node:http';
+import {readFile, stat} from 'node:fs/promises';
+import {join, normalize, extname} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const here = fileURLToPath(new URL('.', import.meta.url));
+export const repository = join(here, '..', '..');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.json': 'application/json',
+  '.data': 'application/octet-stream',
+};
+
+/// Serves the folders at http://127.0.0.1:PORT/ (a free port); resolves to {url, close()}.
+export async function serve(folders) {
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const relative = normalize(path === '/' ? '/index.html' : path).replace(/^(\.\.[/\\])+/, '');
+    for (const folder of folders) {
+      const file = join(folder, relative);
+      if (!file.startsWith(folder)) break;
+      try {
+        if (!(await stat(file)).isFile()) continue;
+        const body = await readFile(file);
+        response.writeHead(200, {
+          'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+          'Cache-Control': 'no-store',
+        });
+        response.end(body);
+        return;
+      } catch {
+        // not in this folder
+      }
+    }
+    response.writeHead(404, {'Content-Type': 'text/plain'});
+    response.end('not found');
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return {url, close: () => new Promise((resolve) => server.close(resolve))};
+}
+
+/// The installed Chromium, headless, with nothing of its own on the network.
+export async function startBrowser() {
+  const args = [
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-gpu',
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+  });
+}
+
+/// A new page that notes what it requests outside `origin` and what its console reports as an
+/// error; `problems()` lists both.
+export async function watchedPage(browser, origin, {context} = {}) {
+  const page = await (context || browser).newPage();
+  const outside = [];
+  const errors = [];
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin) && !url.startsWith('data:') && !url.startsWith('blob:')) outside.push(url);
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.problems = () => [...outside.map((u) => `requested from outside: ${u}`), ...errors.map((e) => `console: ${e}`)];
+  return page;
+}
+
+/// The canvas's pixels: {width, height, data (base64 of RGBA)}.
+export function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return {width: canvas.width, height: canvas.height, data: btoa(text)};
+  });
+}
+
+/// Waits until `probe` (run in the page) gives a truthy value, and returns it.
+export async function until(page, probe, arg, timeout = 10000) {
+  const handle = await page.waitForFunction(probe, {timeout, polling: 20}, arg);
+  return handle.jsonValue();
+}
+
+/// The journals the page keeps, as stored.
+export function journals(page) {
+  return page.evaluate(() =>
+    Object.keys(localStorage)
+      .filter((k) => k.startsWith('jorkki.journal.'))
+      .map((k) => ({key: k, ...JSON.parse(localStorage.getItem(k))})),
+  );
+}
+
+export const transcript = (page) => page.$eval('#transcript', (t) => t.textContent);
+export const shown = (page, selector) => page.$eval(selector, (e) => !e.hidden && e.offsetParent !== null);

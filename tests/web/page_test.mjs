@@ -1,0 +1,366 @@
+// The page itself in the real browser, over a stand-in for the compiled game (fixtures/jorkki.js):
+// the picture, the keys it takes and those it leaves to the browser, the journal through a reload,
+// a damaged journal, two tabs, the end and a new game, the sound switch, the language switch,
+// the full screen, and a phone.
+import {test, before, after, afterEach} from 'node:test';
+import assert from 'node:assert/strict';
+import {join} from 'node:path';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here} from './harness.mjs';
+
+let site;
+let browser;
+const pages = [];
+const contexts = [];
+
+before(async () => {
+  site = await serve([join(repository, 'web'), join(here, 'fixtures')]);
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+afterEach(async () => {
+  const problems = pages.splice(0).flatMap((page) => page.problems());
+  for (const context of contexts.splice(0)) await context.close();
+  assert.deepEqual(problems, [], 'nothing from outside and no console errors');
+});
+
+/// Each test in a browser context of its own: its own storage, its own locks.
+async function freshContext() {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  return context;
+}
+
+async function open({context, phone = false, landscape = false} = {}) {
+  const page = await watchedPage(browser, site.url, {context: context || (await freshContext())});
+  pages.push(page);
+  if (phone) {
+    const [width, height] = landscape ? [740, 360] : [360, 740];
+    await page.emulate({
+      viewport: {width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: landscape},
+      userAgent: 'Mozilla/5.0 (Linux; Android 13) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
+    });
+  } else {
+    await page.setViewport({width: 1024, height: 768});
+  }
+  await page.goto(site.url);
+  return page;
+}
+
+const ready = (page) => until(page, () => globalThis.mockJorkkiKeys !== undefined && document.getElementById('screen').width > 0);
+async function typeLine(page, text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+const entryCount = async (page) => (await journals(page)).reduce((n, j) => n + j.entries.length, 0);
+
+test('the game starts on its own page, draws on the canvas and reads typed lines', async () => {
+  const page = await open();
+  await ready(page);
+  await typeLine(page, 'abc');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? abc'));
+  const [journal] = await journals(page);
+  assert.deepEqual(journal.entries, ['key:a', 'key:b', 'key:c', 'key:Enter']);
+  assert.equal(journal.version, 'mock-1');
+  assert.ok(Number.isSafeInteger(journal.seed));
+  const picture = await canvasPixels(page);
+  assert.deepEqual([picture.width, picture.height], [640, 400]);
+  const style = await page.$eval('#screen', (c) => {
+    const box = c.getBoundingClientRect();
+    return {ratio: box.width / box.height, rendering: getComputedStyle(c).imageRendering};
+  });
+  assert.ok(Math.abs(style.ratio - 4 / 3) < 0.01, `4:3, not ${style.ratio}`);
+  assert.equal(style.rendering, 'pixelated');
+});
+
+test('only the keys the game reads are taken from the browser', async () => {
+  const page = await open();
+  await ready(page);
+  // [key, modifiers, given to the game, kept from the browser]
+  const cases = [
+    ['a', {}, true, true],
+    ['ä', {}, true, true],
+    ['Ö', {shiftKey: true}, true, true],
+    [' ', {}, true, true],
+    ['Enter', {}, true, true],
+    ['Backspace', {}, true, true],
+    ['Delete', {}, true, true],
+    ['Home', {}, true, true],
+    ['End', {}, true, true],
+    ['ArrowLeft', {}, true, true],
+    ['Insert', {}, true, true],
+    ['Escape', {}, true, true],
+    ['c', {ctrlKey: true}, true, true],  // Break
+    ['@', {ctrlKey: true, altKey: true}, true, true],  // AltGr+2 on a Finnish keyboard
+    ['Shift', {shiftKey: true}, true, false],  // ends a pause, but stays the browser's too
+    ['Control', {ctrlKey: true}, true, false],
+    ['r', {ctrlKey: true}, false, false],  // reload
+    ['t', {ctrlKey: true}, false, false],  // new tab
+    ['+', {ctrlKey: true}, false, false],  // zoom
+    ['ArrowLeft', {ctrlKey: true}, true, true],  // a word to the left
+    ['F5', {}, true, false],  // ends a pause, and still reloads
+    ['F12', {}, true, false],
+    ['PageDown', {}, true, false],
+    ['Tab', {}, false, false],
+    ['d', {altKey: true}, false, false],
+    ['v', {metaKey: true}, false, false],
+    ['Dead', {}, false, false],
+    ['Unidentified', {}, false, false],
+  ];
+  const results = await page.evaluate((cases) =>
+    cases.map(([key, modifiers]) => {
+      const before = globalThis.mockJorkkiKeys.length;
+      const event = new KeyboardEvent('keydown', {key, ...modifiers, bubbles: true, cancelable: true});
+      document.body.dispatchEvent(event);
+      return [globalThis.mockJorkkiKeys.length > before, event.defaultPrevented];
+    }), cases);
+  cases.forEach(([key, modifiers, given, kept], i) =>
+    assert.deepEqual(results[i], [given, kept], `${JSON.stringify(modifiers)} ${key}`));
+});
+
+test('a reload in the middle offers to go on, and going on lands on the same screen', async () => {
+  const page = await open();
+  await ready(page);
+  await typeLine(page, 'eka');
+  await page.keyboard.type('to');
+  await until(page, () => globalThis.mockJorkkiKeys.length === 6);
+  const before = await canvasPixels(page);
+  const [{seed, entries}] = await journals(page);
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  assert.equal(await page.$eval('#offer-text', (e) => e.textContent), 'Edellinen peli jäi kesken.');
+  assert.equal(await page.$eval('#resume', (e) => e.textContent), 'Jatka');
+  await page.click('#resume');
+  await ready(page);
+  assert.deepEqual(await canvasPixels(page), before);
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions), {arguments: [], seed, journal: entries});
+  const after = await journals(page);
+  assert.equal(after.length, 1, 'the journal moved to the new page instead of being copied');
+  assert.deepEqual(after[0].entries, entries);
+
+  // The next reload offers it again; a new game this time forgets it.
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  await page.click('#restart');
+  await ready(page);
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.journal), []);
+  const fresh = await journals(page);
+  assert.equal(fresh.length, 1);
+  assert.deepEqual(fresh[0].entries, []);
+});
+
+test('a journal that cannot be read is set aside with a note and a new game starts', async () => {
+  const page = await open();
+  await ready(page);
+  // [the journal, offered first]
+  const damaged = [
+    ['{"version": "mock-1", "seed": 7, "entries": ["key:a"', false],  // cut short
+    ['{"version": "mock-1", "seed": "7", "entries": []}', false],  // not a seed
+    ['{"version": "mock-1", "seed": 7, "entries": [1, 2]}', false],  // not entries
+    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', false],  // another build's
+    ['{"version": "mock-1", "seed": 7, "entries": ["nonsense"]}', true],  // the game cannot replay it
+  ];
+  for (const [raw, offered] of damaged) {
+    await page.evaluate((raw) => {
+      localStorage.clear();
+      localStorage.setItem('jorkki.journal.old', raw);
+    }, raw);
+    await page.reload();
+    if (offered) {
+      await until(page, () => !document.getElementById('offer').hidden);
+      await page.click('#resume');
+    }
+    await until(page, () => !document.getElementById('note').hidden);
+    await ready(page);
+    assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/, raw);
+    const kept = await page.evaluate(() => localStorage.getItem('jorkki.set-aside'));
+    if (offered) assert.deepEqual(JSON.parse(kept).entries, JSON.parse(raw).entries);
+    else assert.equal(kept, raw);
+    assert.equal(await shown(page, '#offer'), false);
+    await typeLine(page, 'x');
+    await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
+    const [journal, ...others] = await journals(page);
+    assert.deepEqual([journal.entries, others], [['key:x', 'key:Enter'], []], raw);
+  }
+});
+
+test('two tabs keep a journal each, and a closed tab leaves its game to the next', async () => {
+  const context = await freshContext();
+  const typed = (entries) => entries.filter((e) => e !== 'key:Enter').map((e) => e.slice('key:'.length)).join('');
+  const first = await open({context});
+  await ready(first);
+  await typeLine(first, 'yksi');
+  const second = await open({context});
+  await ready(second);  // not offered the first tab's game: that tab still has it
+  assert.equal(await shown(second, '#offer'), false);
+  await typeLine(second, 'kaksi');
+  await typeLine(first, 'taas');
+  await until(first, () => globalThis.mockJorkkiKeys.length === 10);
+  await until(second, () => globalThis.mockJorkkiKeys.length === 6);
+  assert.deepEqual((await journals(first)).map((j) => typed(j.entries)).sort(), ['kaksi', 'yksitaas']);
+  await first.close();
+  const third = await open({context});
+  await until(third, () => !document.getElementById('offer').hidden);
+  await third.click('#resume');
+  await ready(third);
+  assert.equal(typed(await third.evaluate(() => globalThis.mockJorkkiOptions.journal)), 'yksitaas');
+});
+
+test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game', async () => {
+  const page = await open();
+  await ready(page);
+  await typeLine(page, 'end');
+  await until(page, () => !document.getElementById('again').hidden);
+  assert.equal(await page.$eval('#again', (e) => e.textContent), 'Pelaa uudelleen');
+  assert.deepEqual(await journals(page), [], 'an ended game is not offered again');
+  const lastScreen = await canvasPixels(page);
+  await page.keyboard.press('x');
+  assert.deepEqual(await canvasPixels(page), lastScreen);
+  const oldSeed = await page.evaluate(() => globalThis.mockJorkkiOptions.seed);
+  await page.click('#again');
+  await until(page, () => document.getElementById('again').hidden);
+  await typeLine(page, 'uusi');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? uusi'));
+  const [journal] = await journals(page);
+  assert.notEqual(journal.seed, oldSeed);
+  assert.equal(journal.entries.length, 5);
+});
+
+test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+  const page = await watchedPage(browser, site.url, {context: await freshContext()});
+  pages.push(page);
+  await page.evaluateOnNewDocument(() => {
+    globalThis.waves = [];
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const wave = create.call(this);
+      const start = wave.start.bind(wave);
+      wave.start = (when) => {
+        globalThis.waves.push({type: wave.type, frequency: wave.frequency.value, when});
+        start(when);
+      };
+      return wave;
+    };
+  });
+  await page.goto(site.url);
+  await ready(page);
+  await typeLine(page, 'tone');
+  const waves = await until(page, () => globalThis.waves.length === 3 && globalThis.waves);
+  assert.deepEqual(waves.map((w) => [w.type, w.frequency]), [['square', 440], ['square', 660], ['square', 880]]);
+  assert.ok(waves[1].when - waves[0].when > 0.099 && waves[2].when - waves[1].when > 0.099, 'one after another');
+
+  await page.click('#mute');
+  assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'true');
+  await typeLine(page, 'tone');
+  await until(page, () => document.getElementById('transcript').textContent.split('? tone').length === 3);
+  assert.equal(await page.evaluate(() => globalThis.waves.length), 3);
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  assert.equal(await page.$eval('#mute', (e) => [e.getAttribute('aria-pressed'), e.textContent].join()), 'true,Ääni pois');
+  await page.click('#mute');  // back on for the next tests
+});
+
+test('the language switch, where the build has a second language, is remembered for the next game', async () => {
+  const context = await freshContext();
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  await page.evaluateOnNewDocument(() =>
+    document.addEventListener('readystatechange', () => {
+      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
+    }));
+  await page.goto(site.url);
+  await ready(page);
+  assert.equal(await shown(page, '#language'), true);
+  await typeLine(page, 'x');
+  await page.click('#language [data-lang="en"]');
+  await until(page, () => !document.getElementById('note').hidden);
+  assert.equal(await page.$eval('#note', (e) => e.textContent), 'The language changes in the next game.');
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), [], 'the game goes on as it was');
+  await typeLine(page, 'end');
+  await until(page, () => !document.getElementById('again').hidden);
+  assert.equal(await page.$eval('#again', (e) => e.textContent), 'Play again');
+  await page.click('#again');
+  await until(page, () => globalThis.mockJorkkiOptions.arguments.length > 0);
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), ['--lang', 'en']);
+  await page.reload();
+  await ready(page);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+});
+
+test('Alt+Enter and the button switch to the full screen and back', async () => {
+  const page = await open();
+  await ready(page);
+  const fullscreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await until(page, () => document.fullscreenElement !== null);
+  assert.equal(await fullscreen(), 'stage');
+  await page.click('#fullscreen');
+  await until(page, () => document.fullscreenElement === null);
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiKeys.filter((k) => k.key === 'Enter').length), 0,
+    'Alt+Enter is no Enter for the game');
+});
+
+test('without JavaScript or WebAssembly the page says so in one line', async () => {
+  const page = await watchedPage(browser, site.url, {context: await freshContext()});
+  pages.push(page);
+  await page.setJavaScriptEnabled(false);
+  await page.goto(site.url);
+  assert.match(await page.$eval('body', (b) => b.innerText), /tarvitsee JavaScriptin/);
+  await page.setJavaScriptEnabled(true);
+  await page.evaluateOnNewDocument(() => delete globalThis.WebAssembly);
+  await page.goto(site.url);
+  await until(page, () => !document.getElementById('unsupported').hidden);
+  assert.match(await page.$eval('#unsupported', (e) => e.textContent), /WebAssembly/);
+});
+
+test('a phone: a tap brings up the keyboard field, its typing reaches the game, the screen fits', async () => {
+  const page = await open({phone: true});
+  await ready(page);
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(box.width - 360) < 1, `the screen fills the width: ${box.width}`);
+  assert.ok(box.height < 740 - 50, 'with room for the key row');
+  assert.equal(await shown(page, '#keys'), true);
+  await page.tap('#screen');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  const field = await page.$eval('#typing', (t) =>
+    [t.autocomplete, t.getAttribute('autocorrect'), t.autocapitalize, t.spellcheck].join());
+  assert.equal(field, 'off,off,none,false');
+  await page.keyboard.type('ab');
+  // A phone's keyboard sends whole composed words through input events, with no key of its own.
+  await page.evaluate(() => {
+    const t = document.getElementById('typing');
+    t.value += 'cd';
+    t.dispatchEvent(new InputEvent('input', {inputType: 'insertText', data: 'cd'}));
+    t.value = '';
+    t.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'}));
+  });
+  // A word composed as it is typed, the keyboard changing its mind on the way: "ef", then "eg".
+  await page.evaluate(() => {
+    const t = document.getElementById('typing');
+    t.dispatchEvent(new CompositionEvent('compositionstart'));
+    for (const word of ['e', 'ef', 'eg']) {
+      t.value = ' ' + word;
+      t.dispatchEvent(new InputEvent('input', {inputType: 'insertCompositionText', data: word, isComposing: true}));
+    }
+    t.dispatchEvent(new CompositionEvent('compositionend', {data: 'eg'}));
+  });
+  await page.tap('#keys [data-key="Enter"]');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? abceg'));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing', 'the keyboard stays up');
+  const [journal] = await journals(page);
+  assert.deepEqual(journal.entries, ['key:a', 'key:b', 'key:c', 'key:d', 'key:Backspace', 'key:e', 'key:f',
+    'key:Backspace', 'key:g', 'key:Enter']);
+  assert.equal(await page.$eval('#typing', (t) => t.value), ' ', 'the field is emptied after the word');
+});
+
+test('a phone on its side: the screen fills the height', async () => {
+  const page = await open({phone: true, landscape: true});
+  await ready(page);
+  const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(box.height - 360) < 1, `the screen fills the height: ${box.height}`);
+  assert.ok(box.right <= 740, 'and stays on the screen');
+});

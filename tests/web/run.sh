@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs one browser test file in the installed Chromium, or with --install puts the tests' npm
+# packages in place from the lockfile (puppeteer-core only: it downloads no browser).
+# Skipped (status 77) where Node, npm or Chromium is missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+chromium=${CHROMIUM:-/usr/bin/chromium}
+for tool in node npm; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed: the browser tests are skipped"; exit 77; }
+done
+[ -x "$chromium" ] || { echo "$chromium is not installed: the browser tests are skipped"; exit 77; }
+if [ "${1:-}" = --install ]; then
+  if ! [ -f "$here/node_modules/puppeteer-core/package.json" ]; then
+    cd "$here" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
+  fi
+  exit 0
+fi
+export CHROMIUM=$chromium
+exec node "$here/$1"
