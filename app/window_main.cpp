@@ -1,8 +1,11 @@
 // jorkki-window: the game in a window of its own, started by `jorkki --window`.
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/paths.h"
+#include "console/complaint_keeping_runner.h"
 #include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
@@ -17,20 +20,25 @@ int main(int argc, char**) {
     std::fputs("usage: jorkki-window (started by 'jorkki --window')\n", stderr);
     return 2;
   }
+  // What the animations' shell or player said is told once the window is gone.
+  std::vector<std::string> complaints;
+  int status = 2;
   try {
     // The speaker outlives the display, which uses it to its very end.
     Speaker speaker;
     WindowDisplay display;
     display.setToneOutput(&speaker);
     ClockSeededRandom random;
-    PtyCommandRunner runner(display, playerDirectory(), animationDirectory());
+    PtyCommandRunner pty(display, playerDirectory(), animationDirectory());
+    ComplaintKeepingRunner runner(pty);
     Console console(display, random, runner);
     Game game{console, {}};
-    const int status = playGame(game);
+    status = playGame(game);
     if (status == 0) display.holdLastScreen();
-    return status;
+    complaints = runner.complaints();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "jorkki: %s\n", error.what());
-    return 2;
   }
+  ComplaintKeepingRunner::sayComplaints(complaints, stderr);
+  return status;
 }

@@ -3,6 +3,8 @@
 # manager (openbox), keys sent with xdotool, screens told apart by pixels of the window's
 # screenshots (ImageMagick's import). Skipped (status 77) where one of them is missing.
 #   jorkki_in_xvfb.sh farewell JORKKI [DIR]   the title screen, "3", a farewell, a key: status 0
+#   jorkki_in_xvfb.sh no-player JORKKI [DIR]  the same without PLAY: the intro is not shown, and
+#       the shell's word on it is said on standard error at the end, once
 #   jorkki_in_xvfb.sh fullscreen JORKKI [DIR] at the title, Alt+Enter to the full screen (the
 #       picture at 4:3 between black bars) and back; then Alt+F4 has the window manager close
 #       the window: status 1
@@ -70,6 +72,10 @@ wm_pid=$!
 await_file "$work/wm-ready" || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 cd "$work"
+if [ "$scenario" = no-player ]; then
+  cp "$jorkki" "$(dirname "$jorkki")/jorkki-window" "$work/"
+  jorkki=$work/jorkki
+fi
 # In the sanitizer build, the X and D-Bus libraries under SDL keep allocations to the end that
 # are theirs, not the game's; the leak check would only report those (and stop the program at
 # its end). The window's own code is checked for leaks by its unit tests.
@@ -128,7 +134,7 @@ full_title_shown() {
 windowed_title_shown() { [ "$(size)" = 640x480 ] && title_shown; }
 
 case $scenario in
-  farewell)
+  farewell | no-player)
     wait_for 45 "title screen after the intro" title_shown
     shot title
     # The intro's last frame may pass for the title screen, and a key then ends the intro
@@ -187,4 +193,9 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq "$expected" ] || fail "exit status $status, not $expected: $(cat err.txt)"
+if [ "$scenario" = no-player ]; then
+  grep -q '^jorkki: PLAY anima1.anm: .*PLAY: not found' err.txt ||
+    fail "no word on the animation that was not shown"
+  [ "$(grep -c 'PLAY: not found' err.txt)" = 1 ] || fail "the shell's word, not once"
+fi
 echo "ok ($scenario)"
