@@ -33,11 +33,27 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+# Everything that can tell why: the game's own words, the X server's and the window manager's.
 fail() {
   echo "FAIL ($scenario): $*" >&2
   [ -n "$window" ] && timeout 5 import -window "$window" "$work/failed.png" 2>/dev/null
-  cat "$work/err.txt" >&2 2>/dev/null || true
+  for log in err.txt xvfb.log openbox.log; do
+    [ -s "$work/$log" ] && { echo "--- $log:" && tail -20 "$work/$log"; } >&2
+  done
   exit 1
+}
+# Fails with the game's status when it has ended already.
+fail_if_ended() {
+  kill -0 "$game_pid" 2>/dev/null && return 0
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  fail "the game ended with status $status $1"
+}
+# A key or keys sent to the window. A slow X server may keep xdotool past its time: that is
+# not the test's end, the checks after the key tell whether it arrived.
+send() {
+  timeout 5 xdotool "$@" 2>/dev/null || echo "xdotool $* failed" >&2
 }
 window=
 # Waits up to 10 s for a started program to write `file`.
@@ -92,7 +108,7 @@ find_window() {
 for _ in $(seq 100); do
   find_window
   [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened: $(cat err.txt)"
+  fail_if_ended "before its window opened"
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window"
@@ -111,7 +127,7 @@ wait_for() {
   shift 2
   for _ in $(seq $((seconds * 10))); do
     "$@" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    fail_if_ended "while waiting for $what"
     sleep 0.1
   done
   shot timeout
@@ -140,8 +156,8 @@ case $scenario in
     # The intro's last frame may pass for the title screen, and a key then ends the intro
     # instead: the answer is given again while the title screen stays.
     for _ in $(seq 5); do
-      timeout 5 xdotool type 3
-      timeout 5 xdotool key Return
+      send type 3
+      send key Return
       for _ in $(seq 30); do
         title_gone && break 2
         sleep 0.1
@@ -153,7 +169,7 @@ case $scenario in
     # goes to the game, so one a second until the program ends.
     for _ in $(seq 20); do
       kill -0 "$game_pid" 2>/dev/null || break
-      timeout 5 xdotool key space 2>/dev/null || true
+      send key space
       sleep 1
     done
     kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
@@ -165,7 +181,7 @@ case $scenario in
     # A key may still end the intro, whose last frame looks like the title: Alt+Enter is
     # pressed again until the window fills the screen.
     for _ in $(seq 5); do
-      timeout 5 xdotool key alt+Return
+      send key alt+Return
       for _ in $(seq 30); do
         [ "$(size)" = 1280x720 ] && break 2
         sleep 0.1
@@ -173,10 +189,10 @@ case $scenario in
     done
     wait_for 10 "title screen on the full screen" full_title_shown
     shot fullscreen
-    timeout 5 xdotool key alt+Return
+    send key alt+Return
     wait_for 10 "title screen back in its window" windowed_title_shown
     shot windowed-again
-    timeout 5 xdotool key alt+F4
+    send key alt+F4
     for _ in $(seq 100); do
       kill -0 "$game_pid" 2>/dev/null || break
       sleep 0.1
