@@ -105,13 +105,28 @@ game_pid=$!
 find_window() {
   window=$(timeout 5 xdotool search --onlyvisible --name 'Jorkki' 2>/dev/null | tail -1 || true)
 }
-for _ in $(seq 100); do
-  find_window
-  [ -n "$window" ] && break
+# Polls `check` (the arguments after the first) until it holds, for at most $1 seconds of the
+# clock: under load a look at the window takes much longer than the pause between looks.
+within() {
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  shift
+  while ((${EPOCHREALTIME//[!0-9]/} < end)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+alive_and() {
+  fail_if_ended "while waiting for $1"
+  shift
+  "$@"
+}
+window_opened() {
   fail_if_ended "before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
+  find_window
+  [ -n "$window" ]
+}
+within 10 window_opened || fail "no window"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The colour of a pixel of the window, as RRGGBB.
@@ -121,21 +136,22 @@ pixel() {
     sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
 shot() { find_window && timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null || true; }
-# Polls until `check` holds, for at most $1 seconds.
+# Waits until `check` holds, for at most $1 seconds, and fails if it does not.
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    fail_if_ended "while waiting for $what"
-    sleep 0.1
-  done
+  within "$seconds" alive_and "$what" "$@" && return 0
   shot timeout
   fail "no $what within $seconds s"
 }
 # The title screen: the red frame along its top and its left side, in a 640 x 480 window.
-title_shown() { [ "$(pixel 320 2)" = AA0000 ] && [ "$(pixel 3 240)" = AA0000 ]; }
-title_gone() { ! title_shown; }
+# Gone only when the pixels could be read at all: a look that failed under load (an import
+# that timed out) says nothing about the screen.
+title_pixels() { top=$(pixel 320 2) && left=$(pixel 3 240); }
+title_shown() { title_pixels && [ "$top" = AA0000 ] && [ "$left" = AA0000 ]; }
+title_gone() {
+  title_pixels && [ -n "$top" ] && [ -n "$left" ] && { [ "$top" != AA0000 ] || [ "$left" != AA0000 ]; }
+}
 # The window's size, as WIDTHxHEIGHT.
 size() {
   find_window
@@ -147,6 +163,7 @@ full_title_shown() {
     [ "$(pixel 80 360)" = 000000 ] && [ "$(pixel 1200 360)" = 000000 ] &&
     [ "$(pixel 159 2)" = 000000 ] && [ "$(pixel 1120 2)" = 000000 ]
 }
+full_size() { [ "$(size)" = 1280x720 ]; }
 windowed_title_shown() { [ "$(size)" = 640x480 ] && title_shown; }
 
 case $scenario in
@@ -158,10 +175,7 @@ case $scenario in
     for _ in $(seq 5); do
       send type 3
       send key Return
-      for _ in $(seq 30); do
-        title_gone && break 2
-        sleep 0.1
-      done
+      within 5 title_gone && break
     done
     wait_for 10 "farewell" title_gone
     shot farewell
@@ -182,10 +196,7 @@ case $scenario in
     # pressed again until the window fills the screen.
     for _ in $(seq 5); do
       send key alt+Return
-      for _ in $(seq 30); do
-        [ "$(size)" = 1280x720 ] && break 2
-        sleep 0.1
-      done
+      within 5 full_size && break
     done
     wait_for 10 "title screen on the full screen" full_title_shown
     shot fullscreen
