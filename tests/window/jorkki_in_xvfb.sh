@@ -36,7 +36,7 @@ trap finish EXIT
 # Everything that can tell why: the game's own words, the X server's and the window manager's.
 fail() {
   echo "FAIL ($scenario): $*" >&2
-  [ -n "$window" ] && timeout 5 import -window "$window" "$work/failed.png" 2>/dev/null
+  [ -n "$window" ] && { timeout 5 import -window "$window" "$work/failed.png" 2>/dev/null || true; }
   for log in err.txt xvfb.log openbox.log; do
     [ -s "$work/$log" ] && { echo "--- $log:" && tail -20 "$work/$log"; } >&2
   done
@@ -163,6 +163,7 @@ full_title_shown() {
     [ "$(pixel 80 360)" = 000000 ] && [ "$(pixel 1200 360)" = 000000 ] &&
     [ "$(pixel 159 2)" = 000000 ] && [ "$(pixel 1120 2)" = 000000 ]
 }
+farewell_or_end() { ! kill -0 "$game_pid" 2>/dev/null || title_gone; }
 full_size() { [ "$(size)" = 1280x720 ]; }
 windowed_title_shown() { [ "$(size)" = 640x480 ] && title_shown; }
 
@@ -171,14 +172,18 @@ case $scenario in
     wait_for 45 "title screen after the intro" title_shown
     shot title
     # The intro's last frame may pass for the title screen, and a key then ends the intro
-    # instead: the answer is given again while the title screen stays.
-    for _ in $(seq 5); do
+    # instead: the answer is given again while the title screen stays. Given again on the
+    # farewell, a busy machine's late look at it, the answer would end the game there: that
+    # is the game's end with status 0 all the same.
+    for _ in $(seq 3); do
       send type 3
       send key Return
-      within 5 title_gone && break
+      within 10 farewell_or_end && break
     done
-    wait_for 10 "farewell" title_gone
-    shot farewell
+    if kill -0 "$game_pid" 2>/dev/null; then
+      wait_for 10 "farewell" title_gone
+      shot farewell
+    fi
     # The last screen stays until a key; a key pressed while the farewell still draws itself
     # goes to the game, so one a second until the program ends.
     for _ in $(seq 20); do
@@ -194,9 +199,9 @@ case $scenario in
     shot window
     # A key may still end the intro, whose last frame looks like the title: Alt+Enter is
     # pressed again until the window fills the screen.
-    for _ in $(seq 5); do
+    for _ in $(seq 3); do
       send key alt+Return
-      within 5 full_size && break
+      within 10 full_size && break
     done
     wait_for 10 "title screen on the full screen" full_title_shown
     shot fullscreen
