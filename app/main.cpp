@@ -16,13 +16,13 @@
 #include "app/paths.h"
 #include "console/complaint_keeping_runner.h"
 #include "console/console.h"
-#include "console/external.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/plain/plain_display.h"
 #include "frontends/plain/typed_break.h"
 #include "frontends/terminal/terminal_display.h"
+#include "os/posix/shell_runner.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 
@@ -30,20 +30,22 @@ namespace {
 
 using namespace jorkki;
 
-int playInTerminal() {
+int playInTerminal(const std::string& language) {
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
     Speaker speaker;
     GraphicsPainter pictures;
     TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
     display.setToneOutput(&speaker);
+    display.setCatalog(findCatalog(language));
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
-    ShellCommandRunner shell(playerDirectory(), animationDirectory());
+    ShellCommandRunner shell(playerDirectory(), animationDirectoryFor(language));
     ComplaintKeepingRunner runner(shell);
     Console console(display, random, runner);
+    console.setCatalog(findCatalog(language));
     Game game{console, {}};
     const int status = playGame(game);
     display.finish();
@@ -57,7 +59,7 @@ int playInTerminal() {
   }
 }
 
-int playLineByLine() {
+int playLineByLine(const std::string& language) {
   // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
   std::optional<TypedBreak> typedBreak;
   try {
@@ -69,10 +71,12 @@ int playLineByLine() {
   PlainDisplay display(std::cin, std::cout,
                        PlainOptions{.realTime = true,
                                     .echoAnswers = !isatty(STDIN_FILENO),
-                                    .typedBreak = typedBreak ? &*typedBreak : nullptr});
+                                    .typedBreak = typedBreak ? &*typedBreak : nullptr,
+                                    .catalog = findCatalog(language)});
   AnnouncingCommandRunner runner(display);
   ClockSeededRandom random;
   Console console(display, random, runner);
+  console.setCatalog(findCatalog(language));
   Game game{console, {}};
   int status = playGame(game);
   try {
@@ -89,12 +93,14 @@ int playLineByLine() {
 }
 
 /// The window is a program of its own, so that SDL is never mapped into a game in a terminal.
-int playInWindow() {
+int playInWindow(const std::string& language) {
   const std::string program = windowProgram();
   if (program.empty()) {
     std::fprintf(stderr, "jorkki: the window is not installed (jorkki-window is missing)\n");
     return 2;
   }
+  // The window program takes no arguments; the language goes to it as the setting.
+  setenv("JORKKI_LANG", language.c_str(), 1);
   char* windowArgv[] = {const_cast<char*>(program.c_str()), nullptr};
   execv(program.c_str(), windowArgv);
   std::fprintf(stderr, "jorkki: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
@@ -118,7 +124,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
       break;
   }
-  if (commandLine.window) return playInWindow();
+  const std::string language = chooseLanguage(commandLine, std::getenv("JORKKI_LANG"));
+  if (commandLine.window) return playInWindow(language);
   const Surroundings around{
       .inputIsTerminal = isatty(STDIN_FILENO) != 0,
       .outputIsTerminal = isatty(STDOUT_FILENO) != 0,
@@ -136,9 +143,9 @@ int main(int argc, char** argv) {
                      "playing line by line\n",
                      std::getenv("TERM") ? std::getenv("TERM") : "");
       }
-      return playLineByLine();
+      return playLineByLine(language);
     case FrontEnd::Terminal:
       break;
   }
-  return playInTerminal();
+  return playInTerminal(language);
 }

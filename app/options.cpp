@@ -2,7 +2,22 @@
 
 #include <string_view>
 
+#include "console/catalog.h"
+
 namespace jorkki {
+namespace {
+
+/// The codes --lang takes, the game's own Finnish first: "fi|en".
+std::string languageCodes(std::string_view separator) {
+  std::string codes(kFinnish);
+  for (const Catalog& catalog : builtInCatalogs()) {
+    codes += separator;
+    codes += catalog.language;
+  }
+  return codes;
+}
+
+}  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
   CommandLine result;
@@ -24,6 +39,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       result.window = true;
       continue;
     }
+    if (arg == "--lang" || arg.starts_with("--lang=")) {
+      std::string_view code = arg.substr(std::string_view("--lang").size());
+      if (code.empty() && i + 1 < argc) code = argv[++i];
+      if (code.starts_with('=')) code.remove_prefix(1);
+      if (!isKnownLanguage(code)) {
+        result.action = CommandLine::Action::Error;
+        result.error = code.empty() ? "--lang needs a language: " + languageCodes(", ")
+                                    : "no language '" + std::string(code) +
+                                          "' in this game: " + languageCodes(", ");
+        return result;
+      }
+      result.language = code;
+      continue;
+    }
     result.action = CommandLine::Action::Error;
     result.error = arg.starts_with('-') ? "unknown option '" + std::string(arg) + "'"
                                         : "unexpected argument '" + std::string(arg) + "'";
@@ -36,21 +65,33 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   return result;
 }
 
+std::string chooseLanguage(const CommandLine& commandLine, const char* setting) {
+  if (!commandLine.language.empty()) return commandLine.language;
+  if (setting && isKnownLanguage(setting)) return setting;
+  return std::string(kFinnish);
+}
+
 std::string helpText() {
-  return "Usage: jorkki [--plain | --window]\n"
-         "Jorkki Pölhölläinen: Aurinkorasvaretki, a text adventure in Finnish.\n"
+  return "Usage: jorkki [--plain | --window] [--lang " + languageCodes("|") +
+         "]\n"
+         "Jorkki Pölhölläinen: Aurinkorasvaretki, a Finnish text adventure.\n"
          "Type the number of your choice and press Enter; Ctrl+C quits at once.\n"
          "\n"
          "  --plain     play line by line on standard input and output, without colours\n"
          "              or pictures (for a screen reader, a pipe or a script)\n"
          "  --window    play in a window of its own, as the PC showed the game, with sound;\n"
          "              Alt+Enter switches to the full screen and back\n"
+         "  --lang CODE play in the language CODE: " +
+         languageCodes(", ") +
+         "; Finnish (fi) is the\n"
+         "              game's own and its default, whatever the locale says\n"
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"
          "With TERM=dumb, or a terminal that cannot place the cursor, the game plays line by\n"
          "line by itself. Settings: JORKKI_COLORS, JORKKI_CHARSET, JORKKI_GRAPHICS,\n"
-         "JORKKI_REP, JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE, JORKKI_DATA_DIR;\n"
+         "JORKKI_REP, JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE, JORKKI_DATA_DIR,\n"
+         "JORKKI_LANG (the language when --lang is not given);\n"
          "see jorkki(6).\n";
 }
 

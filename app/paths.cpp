@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "console/catalog.h"
+
 namespace jorkki {
 
 namespace {
@@ -78,6 +80,13 @@ std::string animationDirectory(const std::string& gameDir) {
     if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
   }
   return bin.string();
+}
+
+std::string animationDirectoryFor(std::string_view language, const std::string& common) {
+  const std::filesystem::path own = std::filesystem::path(common) / language;
+  std::error_code error;
+  if (language != kFinnish && std::filesystem::is_directory(own, error)) return own.string();
+  return common;
 }
 
 }  // namespace jorkki

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace jorkki {
 
@@ -26,5 +27,10 @@ std::string playerDirectory(const std::string& gameDir = gameDirectory());
 /// else the data directory of the build tree (bin/data) or of the installed tree
 /// (share/jorkki beside bin/), found relative to the executable.
 std::string animationDirectory(const std::string& gameDir = gameDirectory());
+
+/// The directory a language's animations are played from: the folder named by its code in
+/// `common` (en/) where a language other than Finnish has one, else `common` itself.
+std::string animationDirectoryFor(std::string_view language,
+                                  const std::string& common = animationDirectory());
 
 }  // namespace jorkki

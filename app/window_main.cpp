@@ -1,9 +1,11 @@
 // jorkki-window: the game in a window of its own, started by `jorkki --window`.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "app/paths.h"
 #include "console/complaint_keeping_runner.h"
 #include "console/console.h"
@@ -29,9 +31,13 @@ int main(int argc, char**) {
     WindowDisplay display;
     display.setToneOutput(&speaker);
     ClockSeededRandom random;
-    PtyCommandRunner pty(display, playerDirectory(), animationDirectory());
+    // jorkki --window passes the language on as the setting.
+    const std::string language = chooseLanguage(CommandLine{}, std::getenv("JORKKI_LANG"));
+    PtyCommandRunner pty(display, playerDirectory(), animationDirectoryFor(language));
     ComplaintKeepingRunner runner(pty);
     Console console(display, random, runner);
+    console.setCatalog(findCatalog(language));
+    display.setCatalog(findCatalog(language));
     Game game{console, {}};
     status = playGame(game);
     if (status == 0) display.holdLastScreen();

@@ -26,11 +26,13 @@ void checkTheRoadWins(const GameRun& run) {
   }
 }
 
-void WinningRoadHeadless(benchmark::State& state) {
+/// The road in the language of `catalog` (nullptr: Finnish, where nothing is looked up).
+void playTheRoad(benchmark::State& state, const Catalog* catalog) {
   std::size_t scenes = 0, presents = 0;
   Micros gameTime = 0;
   for (auto _ : state) {
     GameRun run;
+    run.console.setCatalog(catalog);
     road().feedAll(run.display);
     run.playFromStart();
     checkTheRoadWins(run);
@@ -44,7 +46,15 @@ void WinningRoadHeadless(benchmark::State& state) {
   // What the road takes in real time when every key comes at once: the pauses no key ends.
   state.counters["pauses_s"] = static_cast<double>(gameTime) / 1e6;
 }
+
+void WinningRoadHeadless(benchmark::State& state) { playTheRoad(state, nullptr); }
 BENCHMARK(WinningRoadHeadless)->Unit(benchmark::kMillisecond);
+
+// The same road in English: every text printed is looked up in the translation's table.
+void WinningRoadHeadlessInEnglish(benchmark::State& state) {
+  playTheRoad(state, findCatalog("en"));
+}
+BENCHMARK(WinningRoadHeadlessInEnglish)->Unit(benchmark::kMillisecond);
 
 // Two scenes that only name each other: what is left is the loop, the table and the observer.
 int changesLeft = 0;

@@ -88,14 +88,18 @@ void Console::printFitted(std::string_view cp437, std::uint8_t mark) {
   writeRaw(cp437, mark);
 }
 
-void Console::printLine(std::string_view text) {
-  const std::string cp437 = utf8ToCp437(text);
+void Console::printLine(std::string_view text) { printLine(Typed{tr(text)}); }
+
+void Console::printText(std::string_view text) { printText(Typed{tr(text)}); }
+
+void Console::printLine(Typed typed) {
+  const std::string cp437 = utf8ToCp437(typed.text);
   printFitted(cp437, markOfPrint(cp437));
   lineBreak();
 }
 
-void Console::printText(std::string_view text) {
-  const std::string cp437 = utf8ToCp437(text);
+void Console::printText(Typed typed) {
+  const std::string cp437 = utf8ToCp437(typed.text);
   printFitted(cp437, markOfPrint(cp437));
 }
 
@@ -236,7 +240,7 @@ std::string Console::readEditedLine() {
 }
 
 std::string Console::inputLine(std::string_view prompt) {
-  const std::string cp437Prompt = utf8ToCp437(prompt);
+  const std::string cp437Prompt = utf8ToCp437(tr(prompt));
   for (;;) {
     writeRaw(cp437Prompt, cell_mark::kQuestion);
     const std::string line = readEditedLine();
@@ -248,7 +252,7 @@ std::string Console::inputLine(std::string_view prompt) {
 }
 
 float Console::inputNumber(std::string_view prompt) {
-  const std::string cp437Prompt = utf8ToCp437(prompt);
+  const std::string cp437Prompt = utf8ToCp437(tr(prompt));
   for (;;) {
     writeRaw(cp437Prompt, cell_mark::kQuestion);
     const auto parsed = parseNumber(readEditedLine());

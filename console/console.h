@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/catalog.h"
 #include "console/display.h"
 #include "console/draw_macro.h"
 #include "console/external.h"
@@ -24,12 +25,28 @@ struct ProgramExit {
   int status = 0;
 };
 
+/// A line the player typed, printed back as it was typed: never looked up as a text.
+struct Typed {
+  std::string_view text;
+};
+
 class Console {
  public:
   static constexpr std::size_t kMaxLine = 255;
   static constexpr std::size_t kMaxQueuedKeys = 4096;
 
   Console(Display& display, RandomSource& random, CommandRunner& runner);
+
+  /// The language texts are printed in: a catalogue, or nullptr for the Finnish of the code.
+  /// Every text printed, and every prompt, is looked up in it by its Finnish text.
+  void setCatalog(const Catalog* catalog) { catalog_ = catalog; }
+  std::string_view language() const { return catalog_ ? catalog_->language : kFinnish; }
+  /// A Finnish text in the game's language, for a scene that needs it before printing (a row
+  /// of placed pieces); with a context where one Finnish text means two things.
+  std::string_view tr(std::string_view finnish) const { return tr({}, finnish); }
+  std::string_view tr(std::string_view context, std::string_view finnish) const {
+    return translated(catalog_, context, finnish);
+  }
 
   // Text screen.
   void clearScreen();
@@ -38,6 +55,8 @@ class Console {
   void locate(int row, int col);
   void printLine(std::string_view text);
   void printText(std::string_view text);
+  void printLine(Typed typed);
+  void printText(Typed typed);
   /// printLine of a part of a picture drawn with letters or signs (a face's eyes, a rocket's
   /// sparks): the same on the screen, but its cells are marked as a picture's, not as text.
   void printPictureLine(std::string_view text);
@@ -99,6 +118,7 @@ class Console {
   Display& display_;
   RandomSource& random_;
   CommandRunner& runner_;
+  const Catalog* catalog_ = nullptr;
   Screen screen_;
   int foreground_ = 7;
   int background_ = 0;

@@ -19,11 +19,6 @@ void ClockSeededRandom::seedFromTimeOfDay() {
   nextUnit();
 }
 
-double ClockSeededRandom::nextUnit() {
-  state_ = (state_ * 0xFD43FDu + 0xC39EC3u) & 0xFFFFFFu;
-  return static_cast<double>(state_) / 16777216.0;
-}
-
 double ScriptedRandom::nextUnit() {
   if (!values_.empty()) {
     last_ = values_.front();

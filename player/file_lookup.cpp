@@ -38,16 +38,26 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
   if (wanted.empty()) return std::nullopt;
   if (isRegularFile(folder / wanted)) return folder / wanted;
 
-  std::optional<std::string> best;
+  std::vector<std::string> names;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
-    const std::string candidate = it->path().filename().string();
-    if (!equalIgnoringCase(candidate, wanted) || !isRegularFile(it->path())) continue;
-    if (!best || candidate < *best) best = candidate;
+    if (isRegularFile(it->path())) names.push_back(it->path().filename().string());
   }
+  const std::optional<std::string> best = pickIgnoringCase(names, wanted);
   if (!best) return std::nullopt;
   return folder / *best;
+}
+
+std::optional<std::string> pickIgnoringCase(const std::vector<std::string>& names,
+                                            std::string_view wanted) {
+  std::optional<std::string> best;
+  for (const std::string& candidate : names) {
+    if (candidate == wanted) return candidate;
+    if (!equalIgnoringCase(candidate, wanted)) continue;
+    if (!best || candidate < *best) best = candidate;
+  }
+  return best;
 }
 
 std::string readBounded(const std::filesystem::path& file, std::size_t limit) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jorkki::anim {
 
@@ -15,6 +16,11 @@ namespace jorkki::anim {
 /// directory's order. Nothing when no such regular file is there.
 std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& directory,
                                                       std::string_view name);
+
+/// Which of `names` the name `wanted` means, by the same rule: an exact match, else the first
+/// in byte order that differs only in the case of ASCII letters. Nothing when none does.
+std::optional<std::string> pickIgnoringCase(const std::vector<std::string>& names,
+                                            std::string_view wanted);
 
 /// The file's bytes, at most `limit` of them. Throws std::runtime_error with the system's reason
 /// when it cannot be read, or saying so when it is longer than `limit`.

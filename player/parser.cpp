@@ -47,6 +47,15 @@ std::vector<std::string_view> splitWords(std::string_view line, int lineNo) {
   return words;
 }
 
+/// A character as Unicode names it: U+ and at least four hexadecimal digits.
+std::string codePoint(char32_t ch) {
+  std::string digits;
+  for (auto value = static_cast<std::uint32_t>(ch); value != 0 || digits.size() < 4; value >>= 4) {
+    digits.insert(digits.begin(), "0123456789ABCDEF"[value & 0xF]);
+  }
+  return "U+" + digits;
+}
+
 /// UTF-8 to CP437, or a message saying which character the PC cannot show.
 std::string toCp437(std::string_view utf8, int lineNo) {
   std::string out;
@@ -57,9 +66,7 @@ std::string toCp437(std::string_view utf8, int lineNo) {
     if (*ch == '\t') throw FormatError(lineNo, "a tab in a picture; use blanks");
     const auto code = unicodeToCp437(*ch);
     if (!code) {
-      char hex[16];
-      std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*ch));
-      throw FormatError(lineNo, quoted(utf8.substr(0, used)) + " (" + hex +
+      throw FormatError(lineNo, quoted(utf8.substr(0, used)) + " (" + codePoint(*ch) +
                                     ") is not a character of the PC's code page 437");
     }
     out += static_cast<char>(*code);

@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "frontends/terminal/terminal_display.h"
-#include "player/file_lookup.h"
-#include "player/parser.h"
+#include "player/loading.h"
 #include "player/playback.h"
 #include "player/visible_bytes.h"
 
@@ -35,29 +33,6 @@ int usage() {
   return kUsage;
 }
 
-/// The animation, or nothing after saying on stderr why there is none.
-std::optional<Animation> load(std::string_view name) {
-  const std::string shownName = visibleBytes(name);
-  const auto file = findIgnoringCase(std::filesystem::current_path(), name);
-  if (!file) {
-    say("there is no animation " + shownName + " here");
-    return std::nullopt;
-  }
-  std::string text;
-  try {
-    text = readBounded(*file, Limits::kMaxFileBytes);
-  } catch (const std::runtime_error& error) {
-    say("cannot read " + shownName + ": " + error.what());
-    return std::nullopt;
-  }
-  try {
-    return parseAnimation(text);
-  } catch (const FormatError& error) {
-    say(shownName + ":" + std::to_string(error.line()) + ": " + error.what());
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +41,7 @@ int main(int argc, char** argv) {
   const std::string_view name = argv[argc - 1];
   if (!check && name.starts_with("-")) return usage();
 
-  const auto animation = load(name);
+  const auto animation = loadAnimation(std::filesystem::current_path(), name, say);
   if (!animation) return kFileProblem;
   if (check) {
     std::printf("%s: plays %.1f s\n", visibleBytes(name).c_str(),

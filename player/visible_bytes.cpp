@@ -1,7 +1,6 @@
 #include "player/visible_bytes.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "console/cp437.h"
 
@@ -9,11 +8,10 @@ namespace jorkki::anim {
 namespace {
 
 void appendEscaped(std::string& out, std::string_view bytes) {
+  constexpr std::string_view kHex = "0123456789abcdef";
   for (const char byte : bytes) {
-    char escape[5];
-    std::snprintf(escape, sizeof escape, "\\x%02x",
-                  static_cast<unsigned>(static_cast<std::uint8_t>(byte)));
-    out += escape;
+    const auto value = static_cast<std::uint8_t>(byte);
+    out.append("\\x").append(1, kHex[value >> 4]).append(1, kHex[value & 0xF]);
   }
 }
 

@@ -10,7 +10,8 @@ void drawGunPicture(Console& c) {
   solidRows(c, 18, 21, 50, 7);   // grip
   printAt(c, 18, 47, "██");      // trigger
   c.setColor(7, 0);
-  printAt(c, 16, 43, "9mm Beretta");
+  // TRANSLATORS: on the pistol's barrel, columns 43 to 56: 14 columns at most.
+  printAt(c, 16, 43, N_("9mm Beretta"));
 }
 
 }  // namespace jorkki

@@ -25,7 +25,7 @@ void drawRocket(Console& c) {
   c.drawMacro("c7u80e30f30d80l60");
   c.setColor(15);
   c.locate(13, 43);
-  c.printLine("NaSa");
+  c.printLine(N_("NaSa"));
   c.drawMacro("c14f10r5f10r5f10e10l5e10r5e5h5l60");
   c.drawMacro("br10bd5p4,14bu5bl10");
   c.drawMacro("c14br15bf10f10br5e10bl5e10");
@@ -36,10 +36,10 @@ void drawRocket(Console& c) {
   drawAt(c, 18, 40, "  :   .   .");
   c.setColor(2);
   c.locate(20, 40);
-  c.printLine("VIuuHh");
+  c.printLine(N_("VIuuHh"));
   c.setColor(14);
   c.locate(2, 1);
-  c.printLine("TÄSSÄ SITÄ MENNÄÄN AVARUUTEEN!");
+  c.printLine(N_("TÄSSÄ SITÄ MENNÄÄN AVARUUTEEN!"));
   for (int hz = 100; hz <= 150; ++hz) c.playTone(hz, 1.1f);
 }
 

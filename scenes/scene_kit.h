@@ -53,8 +53,19 @@ inline void solidRows(Console& c, int firstRow, int lastRow, int col, int width)
   for (int row = firstRow; row <= lastRow; ++row) printAt(c, row, col, repeated("█", width));
 }
 
-/// A row of texts, each starting at its column (counted in PC characters), blanks between.
+/// The player's typed line printed inside a fixed text, each piece by the fit rule: `pattern`
+/// is a message with "%s" where the typed line stands (" OLKAA HYVÄ." follows the order as
+/// "%s OLKAA HYVÄ."), so that a translation may put the typed line anywhere in it. The piece
+/// after it ends the line.
+void printTypedWithin(Console& c, std::string_view pattern, std::string_view typed);
+
+/// A row of texts, each starting at its column (counted in PC characters), blanks between; a
+/// piece that runs into the next one's column is cut there.
 std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces);
+
+/// The same row with each piece in the game's language: the columns stay where they are.
+std::string placed(const Console& c,
+                   std::initializer_list<std::pair<int, std::string_view>> pieces);
 
 /// The screen most pictures stand on: white on blue, cleared, the picture drawn, then white on
 /// blue again with the cursor at row 1 for the text.

@@ -17,7 +17,9 @@ struct ShopSign {
   std::string_view doorNote;  // black on brown behind the door on row 23, or empty
 };
 
-inline constexpr ShopSign kMadeiraShop{"SHOP", 59, 7, "MadeiraShop", 57, "<-come in"};
+// TRANSLATORS: the shop's texts: on its sign board (row 15, up to column 65), on its wall
+// (row 20, up to column 73) and behind its door (row 23, columns 58 to 73).
+inline constexpr ShopSign kMadeiraShop{N_("SHOP"), 59, 7, N_("MadeiraShop"), 57, N_("<-come in")};
 
 /// Draws the shop in rows 15 to 23, columns 50 to 73, on the blue background in force.
 void drawShopFront(Console& c, const ShopSign& sign);

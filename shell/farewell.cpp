@@ -14,39 +14,39 @@ struct Message {
 
 // Outcomes 1 to 20 of the draw, shown on a cleared black screen and ending at once.
 const Message kMessages[] = {
-    {10, {"Poliisi ja Postikuski ovat ystäviämme!"}},
-    {5, {"Olipa jo aikakin lopettaa! Nukkumaanmenoaika oli jo puoli tuntia sitten!"}},
-    {25, {"Jorkki Rules 4ever!!!"}},
-    {3, {"Älä jätä muaaa!! Aaarghh!! "}},
-    {6, {"Lähdit sitten, ihan kuin tämä peli ei olisi ollut tarpeeksi hyvä... NYYH!"}},
-    {4, {"Hastala vista, baby."}},
+    {10, {N_("Poliisi ja Postikuski ovat ystäviämme!")}},
+    {5, {N_("Olipa jo aikakin lopettaa! Nukkumaanmenoaika oli jo puoli tuntia sitten!")}},
+    {25, {N_("Jorkki Rules 4ever!!!")}},
+    {3, {N_("Älä jätä muaaa!! Aaarghh!! ")}},
+    {6, {N_("Lähdit sitten, ihan kuin tämä peli ei olisi ollut tarpeeksi hyvä... NYYH!")}},
+    {4, {N_("Hastala vista, baby.")}},
     {3,
-     {"Lähetä vikailmoituksia, kommentteja ja parannusehdotuksia!",
-      "E-Mail: pajupillipaja@example.com",
-      "S-Mail: Kalle Kolkkinen, Pajupillikuja 7 B, 00000 Höttölä"}},
-    {1, {"Jorkki on kiva."}},
-    {15, {"Lue texti-tiedostot!"}},
+     {N_("Lähetä vikailmoituksia, kommentteja ja parannusehdotuksia!"),
+      N_("E-Mail: pajupillipaja@example.com"),
+      N_("S-Mail: Kalle Kolkkinen, Pajupillikuja 7 B, 00000 Höttölä")}},
+    {1, {N_("Jorkki on kiva.")}},
+    {15, {N_("Lue texti-tiedostot!")}},
     {},  // 10: the slogan, line by line
     {},  // 11: the remark in the 640 x 480 mode
-    {7, {"Se on ohi nyt!"}},
-    {-1, {"Jos pystyt lukemaan tämän rivin, olet todennäköisesti pelannut pelin läpi."}},
-    {8, {"Pajupillipaja '97  team:", "* Kalle Kolkkinen"}},
-    {2, {"You can send me money."}},
+    {7, {N_("Se on ohi nyt!")}},
+    {-1, {N_("Jos pystyt lukemaan tämän rivin, olet todennäköisesti pelannut pelin läpi.")}},
+    {8, {N_("Pajupillipaja '97  team:"), N_("* Kalle Kolkkinen")}},
+    {2, {N_("You can send me money.")}},
     {},  // 16: black on a green screen
     // One text of 95 characters: the hyphenated word's rest starts row 2 by the wrap.
     {-1,
-     {"Hei! Minä olen Kalle ja tein tämän pelin. Toivottavasti nautit siitä ja pe-     "
-      "laat uudestaan!"}},
-    {25, {"Vilkkuuko ?"}},
-    {10, {"Rapusi saat parhaiten Rapu-Raimolta & Rapu-Riitalta!", "Puh. (000) 000 000"}},
-    {15, {"Vi ses i morgon, i morgonkväll!"}},
+     {N_("Hei! Minä olen Kalle ja tein tämän pelin. Toivottavasti nautit siitä ja pe-     "
+         "laat uudestaan!")}},
+    {25, {N_("Vilkkuuko ?")}},
+    {10, {N_("Rapusi saat parhaiten Rapu-Raimolta & Rapu-Riitalta!"), N_("Puh. (000) 000 000")}},
+    {15, {N_("Vi ses i morgon, i morgonkväll!")}},
 };
 
 [[noreturn]] void showSlogan(Console& c) {
   c.clearScreen();
   for (int row = 1; row <= 23; ++row) {
     c.setColor(4);
-    c.printLine("Pajupillipaja  - laatupeliteollisuutta Höttölästä vuodesta 1997");
+    c.printLine(N_("Pajupillipaja  - laatupeliteollisuutta Höttölästä vuodesta 1997"));
     c.sleepFor(60'000);  // the lines come one by one, as the old busy loop paced them
   }
   c.endProgram();
@@ -57,7 +57,7 @@ const Message kMessages[] = {
   c.setScreenMode(12);
   c.clearScreen();
   c.setColor(7);
-  c.printLine("Otanpa kerrankin vähän mallia eräästä toisesta ohjelmasta. -minä juuri nyt");
+  c.printLine(N_("Otanpa kerrankin vähän mallia eräästä toisesta ohjelmasta. -minä juuri nyt"));
   c.waitKeyOrSeconds(3);
   c.clearScreen();
   c.endProgram();
@@ -72,7 +72,7 @@ void showFarewell(Console& c, int r) {
   if (r == 16) {
     c.setColor(0, 2);
     c.clearScreen();
-    c.printLine("Kakka haisee.");
+    c.printLine(N_("Kakka haisee."));
     c.endProgram();
   }
   const Message& message = kMessages[r - 1];

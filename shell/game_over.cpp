@@ -15,7 +15,8 @@ Scene gameOverQuestion(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   c.setColor(15);
-  printLines(c, {"GAME OVER !", "", "1 = PELAA HETI UUDESTAAN", "2 = PELAA UUDESTAAN MYÖHEMMIN"});
+  printLines(c, {N_("GAME OVER !"), "", N_("1 = PELAA HETI UUDESTAAN"),
+                 N_("2 = PELAA UUDESTAAN MYÖHEMMIN")});
   game.state.gameOverAnswer = c.inputLine("?");
   const std::string& answer = game.state.gameOverAnswer;
   if (answer == "1") return Scene::Beach;

@@ -10,7 +10,8 @@ void drawVan(Console& c) {
   c.setColor(4);
   printAt(c, 1, 24, repeated("█", 14) + " ");
   c.setColor(14);
-  printAt(c, 2, 24, "  INFO-PISTE ");
+  // TRANSLATORS: the van's side between its walls: columns 25 to 36, as the Finnish lays it out.
+  printAt(c, 2, 24, N_("  INFO-PISTE "));
   c.setColor(4);
   printAt(c, 3, 24, repeated("█", 14));
   printAt(c, 2, 24, "█");
@@ -23,12 +24,13 @@ void drawVan(Console& c) {
   printAt(c, 3, 23, "▄");
   c.setColor(7);
   for (int col : {15, 17, 19, 21}) printAt(c, 3, col, "▄");
-  printAt(c, 2, 15, "PRÖÖNNNN");
+  // TRANSLATORS: the van's noise behind it, columns 15 to 22: 8 columns at most.
+  printAt(c, 2, 15, N_("PRÖÖNNNN"));
 }
 
 /// A thanks line: "- " and the name padded so that the reason's dash stands at column 30.
-std::string thanks(std::string_view name, std::string_view reason) {
-  return placed({{1, "- "}, {3, name}, {30, "- "}, {32, reason}});
+std::string thanks(const Console& c, std::string_view name, std::string_view reason) {
+  return placed(c, {{1, "- "}, {3, name}, {30, "- "}, {32, reason}});
 }
 
 }  // namespace
@@ -40,32 +42,36 @@ Scene infoScreen(Game& game) {
 
   c.setColor(13);
   c.locate(8, 1);
-  printLines(
-      c, {"* Pajupillipaja team:", "- Kalle Kolkkinen.........Koodaus",
-          "- Kalle Kolkkinen.........Suunnittelu", "- Kalle Kolkkinen.........Grafiikka/Animaatiot",
-          "- Kalle Kolkkinen.........Äänet"});
+  printLines(c, {N_("* Pajupillipaja team:"), N_("- Kalle Kolkkinen.........Koodaus"),
+                 N_("- Kalle Kolkkinen.........Suunnittelu"),
+                 N_("- Kalle Kolkkinen.........Grafiikka/Animaatiot"),
+                 N_("- Kalle Kolkkinen.........Äänet")});
 
   c.setColor(10);
   c.printLine("");
-  c.printLine("* Kiitokset:");
-  c.printLine(thanks("Pertti Pusikka", "Ilmaisista neuvoista"));
-  c.printLine(thanks("Maija Mielikki", "Henkisestä tuesta"));
-  c.printLine(thanks("Oy Kumisaapas Ab", "Suomalaisen peliteollisuuden urheasta tukemisesta"));
-  c.printLine(thanks("Veikko Välkky", "Pelin levittämisestä Höttölän kylillä"));
-  c.printLine(thanks("Sami Sähäkkä", "Pelin levittämisestä koulun pihalla"));
-  c.printLine(thanks("Tiina Tuomaala", "Sponsoroinnista (2 mk ja tikkari)"));
-  c.printLine(thanks("Sinä", "Pelaaja 24h/vrk (toivottavasti)"));
+  c.printLine(N_("* Kiitokset:"));
+  // TRANSLATORS: the info page's thanks: each reason starts at column 32 and ends by column 80.
+  c.printLine(thanks(c, N_("Pertti Pusikka"), N_("Ilmaisista neuvoista")));
+  c.printLine(thanks(c, N_("Maija Mielikki"), N_("Henkisestä tuesta")));
+  c.printLine(
+      thanks(c, N_("Oy Kumisaapas Ab"), N_("Suomalaisen peliteollisuuden urheasta tukemisesta")));
+  c.printLine(thanks(c, N_("Veikko Välkky"), N_("Pelin levittämisestä Höttölän kylillä")));
+  c.printLine(thanks(c, N_("Sami Sähäkkä"), N_("Pelin levittämisestä koulun pihalla")));
+  c.printLine(thanks(c, N_("Tiina Tuomaala"), N_("Sponsoroinnista (2 mk ja tikkari)")));
+  c.printLine(thanks(c, N_("Sinä"), N_("Pelaaja 24h/vrk (toivottavasti)")));
 
   c.setColor(3);
   c.printLine("");
-  c.printLine("* Erikoiskiitos Hurja-Kolalle: ilman sinua tämä peli ei olisi ikinä valmistunut!");
+  c.printLine(
+      N_("* Erikoiskiitos Hurja-Kolalle: ilman sinua tämä peli ei olisi ikinä valmistunut!"));
 
   c.setColor(30);
   printAt(c, 6, 44, repeated("█", 36));
   printAt(c, 7, 44, "█" + std::string(34, ' ') + "█");
   printAt(c, 8, 44, repeated("█", 36));
   c.setColor(2);
-  printAt(c, 7, 46, "Levitä peliä kulovalkean tavoin!");
+  // TRANSLATORS: inside the blinking frame, columns 46 to 78: 33 columns at most.
+  printAt(c, 7, 46, N_("Levitä peliä kulovalkean tavoin!"));
 
   waitKey(c);
   return Scene::MainMenu;

@@ -22,38 +22,43 @@ void drawFrame(Console& c) {
 
 void drawLeftBox(Console& c) {
   c.setColor(14);
-  printAt(c, 3, 4, "Jorkki Pölhölläinen:");
-  printAt(c, 4, 4, "Aurinkorasvaretki");
+  printAt(c, 3, 4, N_("Jorkki Pölhölläinen:"));
+  printAt(c, 4, 4, N_("Aurinkorasvaretki"));
   printAt(c, 5, 4, repeated("─", 20));
+  // TRANSLATORS: the title screen's left box: each line from column 2 to 23 at most (the frame
+  // stands at 25), ten lines.
   static constexpr std::string_view kIntroduction[] = {
-      "Jorkki on lähtenyt",     "lomalle Madeiralle ja", "unohtanut aurinko-",
-      "rasvansa kotiin! Koska", "Jorkki suosii vain",    "suomalaisia tuotteita,",
-      "hänen on ostettava",     "rasvansa Suomesta.",    "Asetu Jorkin housuihin",
-      "ja mene Suomeen!"};
+      N_("Jorkki on lähtenyt"),     N_("lomalle Madeiralle ja"), N_("unohtanut aurinko-"),
+      N_("rasvansa kotiin! Koska"), N_("Jorkki suosii vain"),    N_("suomalaisia tuotteita,"),
+      N_("hänen on ostettava"),     N_("rasvansa Suomesta."),    N_("Asetu Jorkin housuihin"),
+      N_("ja mene Suomeen!")};
   int row = 6;
   for (auto line : kIntroduction) {
     printAt(c, row++, 2, line);
   }
   c.setColor(15);
-  printAt(c, 23, 30, " Pajupillipaja ");
+  printAt(c, 23, 30, N_(" Pajupillipaja "));
 }
 
 void drawMenuBox(Console& c) {
   c.setColor(2);
-  printAt(c, 3, 32, "Valikko");
+  // TRANSLATORS: the title screen's middle box: its texts end by column 49 (the frame stands
+  // at 50).
+  printAt(c, 3, 32, N_("Valikko"));
   printAt(c, 4, 32, repeated("─", 7));
-  printAt(c, 5, 28, "1 = Aloita peli");
-  printAt(c, 6, 28, "2 = Älä aloita peliä");
-  printAt(c, 7, 28, "3 = Pois");
-  printAt(c, 8, 28, "4 = Info");
+  printAt(c, 5, 28, N_("1 = Aloita peli"));
+  printAt(c, 6, 28, N_("2 = Älä aloita peliä"));
+  printAt(c, 7, 28, N_("3 = Pois"));
+  printAt(c, 8, 28, N_("4 = Info"));
 }
 
 void drawRightBox(Console& c) {
   c.setColor(5);
-  printAt(c, 3, 55, "The Power is Yours!");
+  printAt(c, 3, 55, N_("The Power is Yours!"));
   printAt(c, 4, 55, repeated("─", 19));
-  printAt(c, 5, 51, "Paina haluamasi numero ja");
-  printAt(c, 6, 51, "Enter.");
+  // TRANSLATORS: the title screen's right box: each line from column 51 to 79 at most.
+  printAt(c, 5, 51, N_("Paina haluamasi numero ja"));
+  printAt(c, 6, 51, N_("Enter."));
 }
 
 }  // namespace
@@ -79,9 +84,9 @@ Scene invalidChoice(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   c.setColor(14);
-  c.printLine("Valitsit vaihtoehdon, jota ei tässä valikossa ole.");
+  c.printLine(N_("Valitsit vaihtoehdon, jota ei tässä valikossa ole."));
   c.setColor(15);
-  c.printLine("HÖLMÖ! ÄLÄ TEE ENÄÄ NIIN! ");
+  c.printLine(N_("HÖLMÖ! ÄLÄ TEE ENÄÄ NIIN! "));
   c.setColor(4);
   c.printLine("=)");
   waitKey(c);

@@ -2,7 +2,7 @@
 // how far it has come and how much memory the process holds, and ends with the scenes it never
 // reached and every fault it saw. Exit status 1 when there was a fault or an unreached scene.
 //
-//   random_play [WAITS] [SEED]      (default: 5,000,000 waits, seed 1)
+//   random_play [WAITS] [SEED] [LANG]      (default: 5,000,000 waits, seed 1, Finnish)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,11 +24,12 @@ long residentKiB() {
 int main(int argc, char** argv) {
   const long waits = argc > 1 ? std::atol(argv[1]) : 5'000'000;
   const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::atol(argv[2]) : 1);
-  if (waits <= 0) {
-    std::fprintf(stderr, "usage: random_play [WAITS] [SEED]\n");
+  const std::string language = argc > 3 ? argv[3] : std::string(jorkki::kFinnish);
+  if (waits <= 0 || !jorkki::isKnownLanguage(language)) {
+    std::fprintf(stderr, "usage: random_play [WAITS] [SEED] [LANG]\n");
     return 2;
   }
-  jorkki::RandomPlayer player(seed);
+  jorkki::RandomPlayer player(seed, jorkki::findCatalog(language));
   jorkki::RandomPlayReport total;
   const long step = std::max(1L, waits / 10);
   for (long done = 0; done < waits; done += step) {

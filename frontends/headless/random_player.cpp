@@ -72,6 +72,7 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
   }
 
   GameRun run;
+  run.console.setCatalog(catalog_);
   for (double r : start.randoms) run.random.push(r);
   std::vector<Action> done;
   std::size_t seen = 0;  // how much of the trail of scenes has been looked at
@@ -105,6 +106,12 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
   for (Scene s : run.visited) report.reached.insert(s);
   if (run.exitStatus) ++report.endings;
   check(run, report);
+}
+
+std::vector<RandomPlayer::Way> RandomPlayer::ways() const {
+  std::vector<Way> all;
+  for (const auto& [place, road] : roads_) all.push_back(Way{road.randoms, road.actions});
+  return all;
 }
 
 RandomPlayer::Road& RandomPlayer::chooseRoad() {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "console/catalog.h"
 #include "console/keys.h"
 #include "scenes/scene.h"
 
@@ -37,7 +38,9 @@ struct RandomPlayReport {
 
 class RandomPlayer {
  public:
-  explicit RandomPlayer(std::uint32_t seed) : random_(seed) {}
+  /// Plays in the language of `catalog` (nullptr: Finnish).
+  explicit RandomPlayer(std::uint32_t seed, const Catalog* catalog = nullptr)
+      : random_(seed), catalog_(catalog) {}
 
   /// Plays programs until `waits` waits have been answered in all.
   RandomPlayReport play(long waits);
@@ -45,13 +48,22 @@ class RandomPlayer {
   /// After its replay, a program is cut off when it has not ended after this many waits.
   static constexpr long kWaitsAtRandom = 300;
 
- private:
   /// One thing done at a wait: a typed line with Enter, a key, or letting time pass.
   struct Action {
     enum class Kind { Answer, Keys, TimePasses } kind = Kind::Answer;
     std::string text;       // the line, for Answer
     std::vector<Key> keys;  // for Keys (typed into the line, or ending a wait)
   };
+  /// The way to a place it reached: the program's random numbers and what it did at each wait.
+  struct Way {
+    std::vector<double> randoms;
+    std::vector<Action> actions;
+  };
+  /// The first way found to every place reached so far, to be played again elsewhere.
+  std::vector<Way> ways() const;
+  static void perform(GameRun& run, const Action& action);
+
+ private:
   /// A scene, with the remembered answers that decide which scenes come later, as bits.
   struct Place {
     Scene scene;
@@ -68,12 +80,12 @@ class RandomPlayer {
   Road& chooseRoad();
   Action randomAction(const GameRun& run, bool deadline);
   std::string randomAnswer(const GameRun& run);
-  static void perform(GameRun& run, const Action& action);
   static Place placeOf(const GameRun& run, Scene scene);
   void check(const GameRun& run, RandomPlayReport& report) const;
   void noteStack();
 
   std::mt19937 random_;
+  const Catalog* catalog_;
   std::map<Place, Road> roads_;  // the first road found to each place
   std::uintptr_t stackLow_ = UINTPTR_MAX, stackHigh_ = 0;
 };

@@ -16,7 +16,8 @@ namespace jorkki {
 
 namespace {
 
-constexpr std::string_view kAskForEnter = "[Paina Enteriä]";
+// TRANSLATORS: the line-by-line game's own words, each a line of its own.
+constexpr std::string_view kAskForEnter = N_("[Paina Enteriä]");
 
 /// The keys that type `utf8` into the PC's line editor, as CP437 codes.
 std::string typedCodes(std::string_view utf8) {
@@ -37,7 +38,7 @@ std::string typedCodes(std::string_view utf8) {
 }  // namespace
 
 PlainDisplay::PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options)
-    : in_(in), out_(out), options_(options) {}
+    : in_(in), out_(out), options_(options), transcript_(options.catalog) {}
 
 const Clock& PlainDisplay::clock() const {
   if (options_.realTime) return realClock_;
@@ -87,7 +88,7 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
   if (asking) {
     tell(true);
   } else {
-    announce(kAskForEnter);
+    announce(translated(options_.catalog, kAskForEnter));
   }
   std::string line;
   const Read read = readLine(line);
@@ -121,18 +122,19 @@ void PlainDisplay::finish() {
   if (!inputEnded_ && !writeError_) tell(false);
 }
 
-std::string announcementFor(std::string_view commandLine) {
+std::string announcementFor(std::string_view commandLine, const Catalog* catalog) {
   std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
   std::transform(file.begin(), file.end(), file.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (file == "anima1.anm") return "[Animaatio: alku]";
-  if (file == "anima2.anm") return "[Animaatio: kuolema]";
-  if (file == "anima3.anm") return "[Animaatio: loppu]";
-  return "[Animaatio: " + file + "]";
+  if (file == "anima1.anm") return std::string(translated(catalog, N_("[Animaatio: alku]")));
+  if (file == "anima2.anm") return std::string(translated(catalog, N_("[Animaatio: kuolema]")));
+  if (file == "anima3.anm") return std::string(translated(catalog, N_("[Animaatio: loppu]")));
+  // TRANSLATORS: an animation the game does not know, %s its file's name.
+  return withPiece(translated(catalog, N_("[Animaatio: %s]")), file);
 }
 
 LaunchResult AnnouncingCommandRunner::run(const std::string& commandLine) {
-  display_.announce(announcementFor(commandLine));
+  display_.announce(announcementFor(commandLine, display_.catalog()));
   return LaunchResult::Ran;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/catalog.h"
 #include "console/display.h"
 #include "console/external.h"
 #include "frontends/plain/plain_transcript.h"
@@ -27,6 +28,8 @@ struct PlainOptions {
   bool echoAnswers = false;
   /// Ctrl+C typed at the terminal the input comes from; none when it is not a terminal.
   TypedBreak* typedBreak = nullptr;
+  /// The language of the front end's own words (nullptr: Finnish), the game's language.
+  const Catalog* catalog = nullptr;
 };
 
 class PlainDisplay final : public Display {
@@ -37,6 +40,7 @@ class PlainDisplay final : public Display {
   static constexpr int kOutputFailed = 1;
 
   PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options);
+  const Catalog* catalog() const { return options_.catalog; }
 
   const Clock& clock() const override;
   void present(const Screen& screen) override;
@@ -84,6 +88,6 @@ class AnnouncingCommandRunner final : public CommandRunner {
 };
 
 /// What the plain front end says for an outside program's command line ("PLAY anima2.anm").
-std::string announcementFor(std::string_view commandLine);
+std::string announcementFor(std::string_view commandLine, const Catalog* catalog = nullptr);
 
 }  // namespace jorkki

@@ -10,14 +10,14 @@ namespace jorkki {
 namespace {
 
 /// The game draws one line picture in each graphics mode (the farewell's mode 12 holds only text).
-std::string_view pictureLine(int mode) {
+std::string_view pictureLine(const Catalog* catalog, int mode) {
   switch (mode) {
     case 9:
-      return "[Kuva: poliisiauto]";
+      return translated(catalog, N_("[Kuva: poliisiauto]"));
     case 12:
-      return "[Kuva: raketti]";
+      return translated(catalog, N_("[Kuva: raketti]"));
     default:
-      return "[Kuva]";
+      return translated(catalog, N_("[Kuva]"));
   }
 }
 
@@ -54,7 +54,7 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
 
   std::string out;
   if (screen.mode != 0 && screen.linePicture && !pictureTold_) {
-    out.append(pictureLine(screen.mode)).append("\n");
+    out.append(pictureLine(catalog_, screen.mode)).append("\n");
     pictureTold_ = true;
   }
   for (const ReadLine& line : readScreen(text)) {

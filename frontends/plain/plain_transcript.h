@@ -10,12 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/catalog.h"
 #include "console/screen.h"
 
 namespace jorkki {
 
 class PlainTranscript {
  public:
+  /// Names the pictures in the language of `catalog` (nullptr: Finnish).
+  explicit PlainTranscript(const Catalog* catalog = nullptr) : catalog_(catalog) {}
+
   /// The lines `screen` adds, as UTF-8, each ending in a line break; a question that ends at
   /// the cursor comes last. When `asking`, the screen waits for its answer: the question comes
   /// with no line break after it, so that the answer follows it.
@@ -29,6 +33,7 @@ class PlainTranscript {
   void startPage(const Screen& screen);
   void followScroll(std::uint64_t scrolls, int lastTextRow);
 
+  const Catalog* catalog_;
   std::string told_;  // each cell as a reader has had it (CP437, pictures blank), by place
   int mode_ = -1;
   std::uint64_t clears_ = 0;

@@ -201,11 +201,16 @@ void TerminalDisplay::showTooSmall() {
   showingTooSmall_ = true;
   clock_.pause();
   const std::string size = std::to_string(columns_) + " x " + std::to_string(rows_);
-  const std::string text[] = {
-      "Ikkuna on liian pieni: " + size + ". Jorkki tarvitsee vähintään 80 x 24 merkkiä.",
-      "Suurenna ikkunaa, niin peli jatkuu.",
-      "(The window is " + size + "; the game needs 80 x 24.)",
+  // TRANSLATORS: the terminal is smaller than the game; %s is its size, such as "79 x 24".
+  // Wrapped to the terminal's width.
+  std::vector<std::string> text = {
+      withPiece(translated(catalog_, N_("Ikkuna on liian pieni: %s. Jorkki tarvitsee vähintään "
+                                        "80 x 24 merkkiä.")),
+                size),
+      std::string(translated(catalog_, N_("Suurenna ikkunaa, niin peli jatkuu."))),
   };
+  // Whoever cannot read Finnish gets the gist in English under the Finnish game's message.
+  if (!catalog_) text.push_back("(The window is " + size + "; the game needs 80 x 24.)");
   const GlyphTable glyphs(caps_.utf8);
   std::string out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
   int row = 0;

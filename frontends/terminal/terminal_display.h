@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/catalog.h"
 #include "console/display.h"
 #include "frontends/audio/tone_output.h"
 #include "frontends/terminal/capabilities.h"
@@ -42,6 +43,8 @@ class TerminalDisplay final : public Display {
   /// The speaker: tones go to `output` (none: silence), which is woken to let its device go
   /// once the tones have died away.
   void setToneOutput(ToneOutput* output) { tones_ = output; }
+  /// The language of the front end's own words (nullptr: Finnish), the game's language.
+  void setCatalog(const Catalog* catalog) { catalog_ = catalog; }
   void sound(int frequencyHz, Micros duration) override {
     if (tones_) tones_->play(frequencyHz, duration);
   }
@@ -80,6 +83,7 @@ class TerminalDisplay final : public Display {
 
   TerminalSettings settings_;
   TerminalCapabilities caps_;
+  const Catalog* catalog_ = nullptr;
   TtySession session_;
   TerminalRenderer renderer_;
   KeyDecoder decoder_;

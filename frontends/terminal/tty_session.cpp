@@ -10,7 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/external.h"
+#include "os/posix/shell_runner.h"
 
 namespace jorkki {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "console/external.h"
 #include "frontends/window/window_display.h"
+#include "os/posix/shell_runner.h"
 
 namespace jorkki {
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a second
 constexpr Micros kPcBeepLength = 250'000;
-constexpr const char* kTitle = "Jorkki Pölhölläinen: Aurinkorasvaretki";
+// TRANSLATORS: the title of the game's window.
+constexpr const char* kTitle = N_("Jorkki Pölhölläinen: Aurinkorasvaretki");
 
 bool isSet(const char* name) {
   const char* value = std::getenv(name);
@@ -44,6 +45,10 @@ int millisecondsUntil(Micros left) {
 }
 
 }  // namespace
+
+void WindowDisplay::setCatalog(const Catalog* catalog) {
+  SDL_SetWindowTitle(window_, std::string(translated(catalog, kTitle)).c_str());
+}
 
 WindowDisplay::WindowDisplay() {
   // The program ends on signals as any program does; closing the window is its own event.

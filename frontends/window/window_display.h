@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/catalog.h"
 #include "console/display.h"
 #include "frontends/audio/tone_output.h"
 #include "frontends/vga/screen_pixels.h"
@@ -42,6 +43,8 @@ class WindowDisplay final : public Display {
   std::optional<CursorPos> resume() override;
 
   void setToneOutput(ToneOutput* output) { tones_ = output; }
+  /// The window's title in the game's language (nullptr: Finnish).
+  void setCatalog(const Catalog* catalog);
   void sound(int frequencyHz, Micros duration) override {
     if (tones_) tones_->play(frequencyHz, duration);
   }

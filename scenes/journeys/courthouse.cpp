@@ -10,26 +10,30 @@ namespace {
 Scene courthouse(Game& game) {
   Console& c = game.console;
   pictureScreen(c, drawCourtHouse);
-  const std::string answer = ask(
-      c, {"SEISOT MADEIRAN OIKEUSTALON PORTAILLA.", "1 = MENEN SISÄÄN", "2 = SISÄÄN MENEN"}, "?");
+  const std::string answer = ask(c,
+                                 {N_("SEISOT MADEIRAN OIKEUSTALON PORTAILLA."),
+                                  N_("1 = MENEN SISÄÄN"), N_("2 = SISÄÄN MENEN")},
+                                 "?");
   // Both word orders say the same: he goes in.
   if (answer == "1" || answer == "2") return Scene::NoLawyer;
   return Scene::Courthouse;
 }
 
 Scene noLawyer(Game& game) {
-  showMessage(game.console,
-              {"SISÄLLÄ OLLAAN.", "MUTTA VOI...", "SINULLAHAN EI OLE EDES ASIANAJAJAA!!!"});
+  showMessage(game.console, {N_("SISÄLLÄ OLLAAN."), N_("MUTTA VOI..."),
+                             N_("SINULLAHAN EI OLE EDES ASIANAJAJAA!!!")});
   return Scene::LawyerChoice;
 }
 
 Scene lawyerChoice(Game& game) {
   Console& c = game.console;
   pictureScreen(c, drawLawyerFaces);
-  const std::string answer =
-      ask(c, {"KENET OTAT ASIANAJAJAKSESI?", "1 = DUMBON", "2 = VÖRTIN", "3 = JOHN SLIMEY"}, "?");
+  const std::string answer = ask(c,
+                                 {N_("KENET OTAT ASIANAJAJAKSESI?"), N_("1 = DUMBON"),
+                                  N_("2 = VÖRTIN"), N_("3 = JOHN SLIMEY")},
+                                 "?");
   if (answer == "1") {
-    showMessage(c, {"DUMBO ON NORSU, JA NORSUTHAN EIVÄT VOI OLLA ASIANAJAJIA!"});
+    showMessage(c, {N_("DUMBO ON NORSU, JA NORSUTHAN EIVÄT VOI OLLA ASIANAJAJIA!")});
     return Scene::LawyerChoice;
   }
   if (answer == "2") return Scene::TrialLost;
@@ -39,27 +43,27 @@ Scene lawyerChoice(Game& game) {
 
 Scene trialLost(Game& game) {
   Console& c = game.console;
-  showMessage(c, {"OLET NYT OIKEUSSALISSA.", "MENET PAIKALLESI ISTUMAAN JA ODOTAT."});
-  showMessage(c, {"NYT TUOMARI SAAPUU!!! "});
-  showMessage(c, {"TUOMARI PAUKUTTAA NUIJALLA PÖYTÄÄ, JA VÖRTTI MUTUSTAA SALMIAKKIPASTILLEJA.",
-                  "ENSIN ON SINUN VUOROSI PUOLUSTAUTUA:"});
-  showMessage(c, {"KUN TUOMARI NÄKI VÖRTIN NAAMAN, HÄN REPESI NAURUUN JA SAI SYDÄRIN.",
-                  "KUKAAN EI TIEDÄ, MITÄ SINULLE PITÄISI TEHDÄ, JOTEN MADEIRAN TAVAN MUKAAN",
-                  "SINUT HEITETÄÄN MEREEN."});
+  showMessage(c, {N_("OLET NYT OIKEUSSALISSA."), N_("MENET PAIKALLESI ISTUMAAN JA ODOTAT.")});
+  showMessage(c, {N_("NYT TUOMARI SAAPUU!!! ")});
+  showMessage(c, {N_("TUOMARI PAUKUTTAA NUIJALLA PÖYTÄÄ, JA VÖRTTI MUTUSTAA SALMIAKKIPASTILLEJA."),
+                  N_("ENSIN ON SINUN VUOROSI PUOLUSTAUTUA:")});
+  showMessage(c, {N_("KUN TUOMARI NÄKI VÖRTIN NAAMAN, HÄN REPESI NAURUUN JA SAI SYDÄRIN."),
+                  N_("KUKAAN EI TIEDÄ, MITÄ SINULLE PITÄISI TEHDÄ, JOTEN MADEIRAN TAVAN MUKAAN"),
+                  N_("SINUT HEITETÄÄN MEREEN.")});
   return Scene::Sea;
 }
 
 Scene trialWon(Game& game) {
   Console& c = game.console;
-  showMessage(
-      c, {"JOHN OLI KALLIS, MUTTA ONNEKSI ON MARTTA-TÄDIN PERINTÖ =)", "OLET NYT OIKEUSSALISSA."});
-  showMessage(
-      c, {"NYT TUOMARI TULEE.", "TUOMARI PAUKUTTAA NUIJALLA PÖYTÄÄ, JA JOHN TUTKII PAPEREITAAN.",
-          "ENSIN ON SINUN VUOROSI PUOLUSTAUTUA."});
-  showMessage(
-      c, {"john - ASIAKKAANI TOIMI HETKELLISEN MIELENHÄIRIÖN VALLASSA!", "jury - EI SYYLLINEN."});
-  showMessage(c, {"SE OLI SIINÄ!!!", "JOHN SLIMEY PELASTI SINUT!!!",
-                  "PERINNÖSTÄ ON VIELÄ JÄLJELLÄ 100.000 mk."});
+  showMessage(c, {N_("JOHN OLI KALLIS, MUTTA ONNEKSI ON MARTTA-TÄDIN PERINTÖ =)"),
+                  N_("OLET NYT OIKEUSSALISSA.")});
+  showMessage(c, {N_("NYT TUOMARI TULEE."),
+                  N_("TUOMARI PAUKUTTAA NUIJALLA PÖYTÄÄ, JA JOHN TUTKII PAPEREITAAN."),
+                  N_("ENSIN ON SINUN VUOROSI PUOLUSTAUTUA.")});
+  showMessage(c, {N_("john - ASIAKKAANI TOIMI HETKELLISEN MIELENHÄIRIÖN VALLASSA!"),
+                  N_("jury - EI SYYLLINEN.")});
+  showMessage(c, {N_("SE OLI SIINÄ!!!"), N_("JOHN SLIMEY PELASTI SINUT!!!"),
+                  N_("PERINNÖSTÄ ON VIELÄ JÄLJELLÄ 100.000 mk.")});
   return Scene::AfterTrialMenu;
 }
 
@@ -68,10 +72,10 @@ Scene afterTrialMenu(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"MITÄS NYT? AURINKORASVA ON YHÄ OSTAMATTA.", "1 = MENET USA:AN", "2 = MENET KIINAAN",
-           "3 = MENET MADEIRAN UIMARANNALLE", "4 = MENET SVEITSIIN", "5 = MENET VENÄJÄLLE",
-           "6 = lopetat pelin..."},
-          "AND, WHATS YOUR CHOICE? ");
+          {N_("MITÄS NYT? AURINKORASVA ON YHÄ OSTAMATTA."), N_("1 = MENET USA:AN"),
+           N_("2 = MENET KIINAAN"), N_("3 = MENET MADEIRAN UIMARANNALLE"),
+           N_("4 = MENET SVEITSIIN"), N_("5 = MENET VENÄJÄLLE"), N_("6 = lopetat pelin...")},
+          N_("AND, WHATS YOUR CHOICE? "));
   if (answer == "1") return Scene::Usa;
   if (answer == "2") return Scene::SecondFlight;  // the plane that lands in China
   if (answer == "3") return Scene::Beach;

@@ -9,7 +9,8 @@ void drawCourtHouse(Console& c) {
   solidRows(c, 18, 23, 50, 24);
   c.setColor(0, 7);
   printAt(c, 23, 52, "██");
-  printAt(c, 19, 52, "COURTHALL of MADEIRA");
+  // TRANSLATORS: on the courthouse's front, columns 52 to 73: 22 columns at most.
+  printAt(c, 19, 52, N_("COURTHALL of MADEIRA"));
 }
 
 namespace {

@@ -12,10 +12,11 @@ namespace {
 Scene flightToSwitzerland(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(c,
-                                 {"ISTUT LENTOKONEESSA, JOKA ON MATKALLA SVEITSIIN.",
-                                  "1 = KAAPPAAT KONEEN", "2 = LOPETAT PELIN", "3 = JATKAT MATKAA"},
-                                 "?");
+  const std::string answer =
+      ask(c,
+          {N_("ISTUT LENTOKONEESSA, JOKA ON MATKALLA SVEITSIIN."), N_("1 = KAAPPAAT KONEEN"),
+           N_("2 = LOPETAT PELIN"), N_("3 = JATKAT MATKAA")},
+          "?");
   if (answer == "1") return Scene::UnarmedHijack;
   if (answer == "2") return Scene::GameOver;
   if (answer == "3") return Scene::CoffeeOffer;
@@ -24,17 +25,17 @@ Scene flightToSwitzerland(Game& game) {
 
 Scene unarmedHijack(Game& game) {
   showMessage(game.console,
-              {"SINULLA EI OLE ASETTA",
-               "JATKAT SIIS MATKAA JA AJATTELET, ETTÄ OSTAT UUDET VARUSTEET SVEITSISTÄ."});
+              {N_("SINULLA EI OLE ASETTA"),
+               N_("JATKAT SIIS MATKAA JA AJATTELET, ETTÄ OSTAT UUDET VARUSTEET SVEITSISTÄ.")});
   return Scene::IdleWait;
 }
 
 // Without a gun he sits through three screens before the man with the pistol turns up.
 Scene idleWait(Game& game) {
   Console& c = game.console;
-  showMessage(c, {"ISTUSKELET"});
-  showMessage(c, {"ISTUSKELET YHÄ"});
-  showMessage(c, {"NYT MIES TULEE"});
+  showMessage(c, {N_("ISTUSKELET")});
+  showMessage(c, {N_("ISTUSKELET YHÄ")});
+  showMessage(c, {N_("NYT MIES TULEE")});
   return Scene::GunOffer;
 }
 
@@ -42,7 +43,7 @@ Scene gunOffer(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer =
-      ask(c, {"OSTATKO HÄNELTÄ YSIMILLISEN?", "1 = JOO", "2 = EN MÄÄÄ"}, "?");
+      ask(c, {N_("OSTATKO HÄNELTÄ YSIMILLISEN?"), N_("1 = JOO"), N_("2 = EN MÄÄÄ")}, "?");
   if (answer == "1") return Scene::Hijack;
   if (answer == "2") return Scene::QuietFlight;
   return Scene::GunOffer;
@@ -53,9 +54,10 @@ Scene coffeeOffer(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"ISTUSKELET KILTISTI PAIKALLASI.", "LENTOEMÄNTÄ TULEE KYSYMÄÄN, MAISTUISIKO KAHVI.",
-           "1 = SEHÄN KÄY!", "2 = EIPÄ JANOTA, EI", "3 = JOTAIN MUUTA", "4 = PELI SEIS!!!"},
-          "NOOO? MIKÄ ON VALINTASI??  ");
+          {N_("ISTUSKELET KILTISTI PAIKALLASI."),
+           N_("LENTOEMÄNTÄ TULEE KYSYMÄÄN, MAISTUISIKO KAHVI."), N_("1 = SEHÄN KÄY!"),
+           N_("2 = EIPÄ JANOTA, EI"), N_("3 = JOTAIN MUUTA"), N_("4 = PELI SEIS!!!")},
+          N_("NOOO? MIKÄ ON VALINTASI??  "));
   if (answer == "1") return Scene::CoffeeList;
   if (answer == "2") return Scene::QuietFlight;
   if (answer == "3") return Scene::WaiterOrder;
@@ -64,68 +66,69 @@ Scene coffeeOffer(Game& game) {
 }
 
 constexpr std::string_view kCoffeeItems[] = {
-    "1 = MAITO + SOKERI",
-    "2 = KERMA + SOKERI",
-    "3 = MAITO",
-    "4 = KERMA",
-    "5 = SOKERI",
-    "6 = MUNKKI",
-    "7 = PULLA",
-    "8 = ANKKAA PUNAVIINIKASTIKKEESSA",
-    "9 = LIHAPULLIA",
-    "10 = SURVIAISEN TOUKKIA",
-    "11 = PELINTEKIJÄ JUTTUSEURAKSI",
-    "12 = JÄÄTELÖKONE",
-    "13 = PÖLYNIMURI",
-    "14 = OMAKOTITALO",
-    "15 = PERHE",
-    "16 = TENNIS-SUKAT",
-    "17 = PELKKÄ KAHVI",
+    N_("1 = MAITO + SOKERI"),
+    N_("2 = KERMA + SOKERI"),
+    N_("3 = MAITO"),
+    N_("4 = KERMA"),
+    N_("5 = SOKERI"),
+    N_("6 = MUNKKI"),
+    N_("7 = PULLA"),
+    N_("8 = ANKKAA PUNAVIINIKASTIKKEESSA"),
+    N_("9 = LIHAPULLIA"),
+    N_("10 = SURVIAISEN TOUKKIA"),
+    N_("11 = PELINTEKIJÄ JUTTUSEURAKSI"),
+    N_("12 = JÄÄTELÖKONE"),
+    N_("13 = PÖLYNIMURI"),
+    N_("14 = OMAKOTITALO"),
+    N_("15 = PERHE"),
+    N_("16 = TENNIS-SUKAT"),
+    N_("17 = PELKKÄ KAHVI"),
 };
 
 Scene coffeeList(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  c.printLine("OSTIT KAHVIN. MITÄS SEN KANSSA?");
+  c.printLine(N_("OSTIT KAHVIN. MITÄS SEN KANSSA?"));
   printLines(c, kCoffeeItems);
-  const std::string answer = c.inputLine("TÄSTÄ SUPPEAHKOSTA LISTASTA SINUN PITÄISI VALITA.  ");
+  const std::string answer = c.inputLine(N_("TÄSTÄ SUPPEAHKOSTA LISTASTA SINUN PITÄISI VALITA.  "));
   // Whatever he typed, offered or not: the ending wants to know whether the maker came along.
   game.state.coffeeExtraAnswer = answer;
 
   if (answer == "6" || answer == "7") {
-    showMessage(c, {"HYVÄNMAKUINEN LEIVOS.", "MMM,MMM,MMM"});
+    showMessage(c, {N_("HYVÄNMAKUINEN LEIVOS."), N_("MMM,MMM,MMM")});
   } else if (answer == "8") {
-    showMessage(c, {"EI OO RAHAA!!!"});
+    showMessage(c, {N_("EI OO RAHAA!!!")});
     return Scene::CoffeeList;
   } else if (answer == "9") {
-    showMessage(c, {"NAMI NAMI", "HYVÄ YHDISTELMÄ:", "KAHVIA JA LIHAPULLIA.", "no mikä ettei..."});
+    showMessage(c, {N_("NAMI NAMI"), N_("HYVÄ YHDISTELMÄ:"), N_("KAHVIA JA LIHAPULLIA."),
+                    N_("no mikä ettei...")});
   } else if (answer == "10") {
-    showMessage(c, {"YÄK!!!"});
+    showMessage(c, {N_("YÄK!!!")});
   } else if (answer == "11") {
     // The second line runs past column 80 and wraps onto the next row.
-    showMessage(c, {"PELINTEKIJÄ SAAPUU HELIKOPTERILLA, JA HÄN ON ERITTÄIN MUKAVA IHMINEN.",
-                    "PIDÄTTE HAUSKAA HÄNEN JUTTUJENSA PARISSA, MUTTA HÄNEN AIKATAULUNSA ON NIIN "
-                    "KIIREINEN, ETTÄ HÄNEN ON PAKKO LÄHTEÄ NYT."});
+    showMessage(c, {N_("PELINTEKIJÄ SAAPUU HELIKOPTERILLA, JA HÄN ON ERITTÄIN MUKAVA IHMINEN."),
+                    N_("PIDÄTTE HAUSKAA HÄNEN JUTTUJENSA PARISSA, MUTTA HÄNEN AIKATAULUNSA ON NIIN "
+                       "KIIREINEN, ETTÄ HÄNEN ON PAKKO LÄHTEÄ NYT.")});
     return Scene::GunSellerAfterCompany;
   } else if (answer == "12") {
-    showMessage(c, {"LOISTAVA VALINTA!!!"});
+    showMessage(c, {N_("LOISTAVA VALINTA!!!")});
   } else if (answer == "13") {
-    showMessage(c, {"JAA, JAA. VAI ETTÄ PÖLYNIMURI.", "EI SE MITTÄÄN."});
+    showMessage(c, {N_("JAA, JAA. VAI ETTÄ PÖLYNIMURI."), N_("EI SE MITTÄÄN.")});
   } else if (answer == "14") {
-    showMessage(c, {"EI OO RAHAA"});
+    showMessage(c, {N_("EI OO RAHAA")});
     return Scene::CoffeeList;
   } else if (answer == "15") {
-    showMessage(c, {"SAIT PERHEEN, KYLLÄSTYIT SIIHEN JA HEITIT SEN ULOS KONEESTA."});
+    showMessage(c, {N_("SAIT PERHEEN, KYLLÄSTYIT SIIHEN JA HEITIT SEN ULOS KONEESTA.")});
   } else if (answer == "16") {
-    showMessage(c, {"SUKKASI OVAT VALKOISET, JA NIISSÄ ON PUNAISIA JA SINISIÄ RAITOJA."});
+    showMessage(c, {N_("SUKKASI OVAT VALKOISET, JA NIISSÄ ON PUNAISIA JA SINISIÄ RAITOJA.")});
   } else if (answer == "17") {
     // No clear: the verdict stands under the list and the typed answer.
-    printLines(c, {"HYVÄÄ KAHVIA.", "TURHAN LAIHAA VAIN"});
+    printLines(c, {N_("HYVÄÄ KAHVIA."), N_("TURHAN LAIHAA VAIN")});
     waitKey(c);
     return Scene::QuietFlight;
   } else {
     // Items 1 to 5 and anything not on the list, the empty line too: a plain coffee.
-    showMessage(c, {"HYVÄÄ KAHVIA.", "NAMI NAMI"});
+    showMessage(c, {N_("HYVÄÄ KAHVIA."), N_("NAMI NAMI")});
   }
   return Scene::GunSeller;
 }
@@ -133,11 +136,12 @@ Scene coffeeList(Game& game) {
 Scene waiterOrder(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  c.printLine("tarjoilija - NO MITÄS SAISI OLLA? TALO TARJOAA IHAN KAIKKEA!");
-  const std::string order = c.inputLine("sinä -");
+  c.printLine(N_("tarjoilija - NO MITÄS SAISI OLLA? TALO TARJOAA IHAN KAIKKEA!"));
+  const std::string order = c.inputLine(N_("sinä -"));
   // The order comes back exactly as typed; the thanks follow behind it while they fit on the row.
-  c.printText(order);
-  c.printLine(" OLKAA HYVÄ.");
+  // TRANSLATORS: %s is the order as the player typed it; the text behind it follows on the same
+  // row while it fits, else from column 1 of the next row.
+  printTypedWithin(c, N_("%s OLKAA HYVÄ."), order);
   waitKey(c);
   return Scene::QuietFlight;
 }
@@ -147,10 +151,10 @@ Scene gunSeller(Console& c, std::string_view firstLine, Scene again) {
   c.clearScreen();
   const std::string answer = ask(c,
                                  {firstLine,
-                                  "JUURI KUN OLET NUKAHTAMASSA, VIEREESI TULEE MIES "
-                                  "KAUPPAAMAAN YSIMILLISTÄ.",
-                                  "1 = OSTAN", "2 = EN OSTA", "3 = LOPETAN PELIN"},
-                                 "VALINTASIHAN OLI:  ");
+                                  N_("JUURI KUN OLET NUKAHTAMASSA, VIEREESI TULEE MIES "
+                                     "KAUPPAAMAAN YSIMILLISTÄ."),
+                                  N_("1 = OSTAN"), N_("2 = EN OSTA"), N_("3 = LOPETAN PELIN")},
+                                 N_("VALINTASIHAN OLI:  "));
   if (answer == "1") return Scene::Hijack;
   if (answer == "2") return Scene::QuietFlight;
   if (answer == "3") return Scene::GameOver;
@@ -158,17 +162,19 @@ Scene gunSeller(Console& c, std::string_view firstLine, Scene again) {
 }
 
 Scene gunSellerAfterFood(Game& game) {
-  return gunSeller(game.console, "NAUTITTUASI RUOISTA JA JUOMISTA OLET JUURI KÄYMÄSSÄ NUKKUMAAN.",
+  return gunSeller(game.console,
+                   N_("NAUTITTUASI RUOISTA JA JUOMISTA OLET JUURI KÄYMÄSSÄ NUKKUMAAN."),
                    Scene::GunSeller);
 }
 
 Scene gunSellerAfterCompany(Game& game) {
-  return gunSeller(game.console, "NAUTITTUASI LOISTAVASTA SEURASTA OLET JUURI KÄYMÄSSÄ NUKKUMAAN.",
+  return gunSeller(game.console,
+                   N_("NAUTITTUASI LOISTAVASTA SEURASTA OLET JUURI KÄYMÄSSÄ NUKKUMAAN."),
                    Scene::GunSellerAfterCompany);
 }
 
 Scene quietFlight(Game& game) {
-  showMessage(game.console, {"ISTUSKELET"});
+  showMessage(game.console, {N_("ISTUSKELET")});
   return Scene::Switzerland;
 }
 
@@ -177,8 +183,8 @@ Scene hijack(Game& game) {
   pictureScreen(c, drawGunPicture);
   const std::string answer =
       ask(c,
-          {"SAAT ASEEN, JA MENET KONEEN OHJAAMOON.", "MINNEKÄS KONE KÄÄNNETÄÄN?", "1 = AMERIKKAAN",
-           "2 = MADEIRALLE", "3 = SUORAAN ALAS"},
+          {N_("SAAT ASEEN, JA MENET KONEEN OHJAAMOON."), N_("MINNEKÄS KONE KÄÄNNETÄÄN?"),
+           N_("1 = AMERIKKAAN"), N_("2 = MADEIRALLE"), N_("3 = SUORAAN ALAS")},
           "?");
   if (answer == "1") return Scene::Usa;
   if (answer == "2") return Scene::Beach;
@@ -187,7 +193,7 @@ Scene hijack(Game& game) {
 }
 
 Scene planeCrash(Game& game) {
-  showMessage(game.console, {"PUTOSITTE SUORAAN ALAS, JA KAIKKI KUOLIVAT."});
+  showMessage(game.console, {N_("PUTOSITTE SUORAAN ALAS, JA KAIKKI KUOLIVAT.")});
   return Scene::GameOver;
 }
 

@@ -21,10 +21,11 @@ Scene cellQuestion(Game& game) {
   c.setScreenMode(0);
   c.setColor(15, 1);
   c.clearScreen();
-  const std::string answer = ask(c,
-                                 {"ISTUT SELLISI SÄNGYN LAIDALLA JA TUNNET ITSESI SYYLLISEKSI.",
-                                  "YRITÄTKÖ PAKOA?", "1 = EHDOTTOMASTI, TOTTAKAI!!!", "2 = en"},
-                                 "MITEN ON?  ");
+  const std::string answer =
+      ask(c,
+          {N_("ISTUT SELLISI SÄNGYN LAIDALLA JA TUNNET ITSESI SYYLLISEKSI."), N_("YRITÄTKÖ PAKOA?"),
+           N_("1 = EHDOTTOMASTI, TOTTAKAI!!!"), N_("2 = en")},
+          N_("MITEN ON?  "));
   if (answer == "1") return Scene::EscapePlan;
   if (answer == "2") return Scene::NightInCell;
   return Scene::CellQuestion;
@@ -33,20 +34,21 @@ Scene cellQuestion(Game& game) {
 Scene nightInCell(Game& game) {
   Console& c = game.console;
   // No clear: the reply stands under the typed answer for a second, or until a key.
-  c.printLine("NO ÄLÄ...");
+  c.printLine(N_("NO ÄLÄ..."));
   c.waitKeyOrSeconds(1);
-  showMessage(c, {"VIEREISESSÄ SELLISSÄ ISTUVA ESPANJALAINEN ODOTTAA MYÖS TUOMIOTAAN.",
-                  "TE JUTTELETTE KOKO ILLAN JA TEISTÄ TULEE HYVÄT KAVERIT.",
-                  "ESPANJALAISEN NIMI ON RODRIQUE EL PASO.",
-                  "HÄN ISTUU LINNASSA, KOSKA MURHASI KOKO PERHEENSÄ.",
-                  "-EN KADU MITÄÄN, PAITSI SITÄ TALOPALOA. SE OLI MELKOISEN KUUMA JUTTU.",
-                  "NÄIN SANOI RODRIQUE ITSE."});
-  showMessage(c, {"VIETÄT YÖN PUTKASSA, JA SEURAAVANA PÄIVÄNÄ:"});
+  showMessage(c, {N_("VIEREISESSÄ SELLISSÄ ISTUVA ESPANJALAINEN ODOTTAA MYÖS TUOMIOTAAN."),
+                  N_("TE JUTTELETTE KOKO ILLAN JA TEISTÄ TULEE HYVÄT KAVERIT."),
+                  N_("ESPANJALAISEN NIMI ON RODRIQUE EL PASO."),
+                  N_("HÄN ISTUU LINNASSA, KOSKA MURHASI KOKO PERHEENSÄ."),
+                  N_("-EN KADU MITÄÄN, PAITSI SITÄ TALOPALOA. SE OLI MELKOISEN KUUMA JUTTU."),
+                  N_("NÄIN SANOI RODRIQUE ITSE.")});
+  showMessage(c, {N_("VIETÄT YÖN PUTKASSA, JA SEURAAVANA PÄIVÄNÄ:")});
   c.clearScreen();
   c.setColor(4);  // on the blue the cell question left
-  printLines(c, {"              TUOMIOPÄIVÄ", "              ***********", ""});
+  // TRANSLATORS: the day's name and its underline of asterisks, as long as the name.
+  printLines(c, {N_("              TUOMIOPÄIVÄ"), N_("              ***********"), ""});
   c.setColor(15);
-  c.printLine("NYT MATKAAT POLIISIAUTON KYYDISSÄ OIKEUSTALOLLE.");
+  c.printLine(N_("NYT MATKAAT POLIISIAUTON KYYDISSÄ OIKEUSTALOLLE."));
   waitKey(c);
   c.clearScreen();
   drawPoliceCar(c);
@@ -57,10 +59,11 @@ Scene nightInCell(Game& game) {
 Scene escapePlan(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(c,
-                                 {"MITENKÄ PAKENET?", "1 = KAIVAN TUNNELIN LATTIASTA",
-                                  "2 = TAPAN VARTIJAN JA ANASTAN AVAIMET", "3 = LOPETAN PELIN"},
-                                 "MIKÄS PANNAAN?  ");
+  const std::string answer =
+      ask(c,
+          {N_("MITENKÄ PAKENET?"), N_("1 = KAIVAN TUNNELIN LATTIASTA"),
+           N_("2 = TAPAN VARTIJAN JA ANASTAN AVAIMET"), N_("3 = LOPETAN PELIN")},
+          N_("MIKÄS PANNAAN?  "));
   if (answer == "1") return Scene::EscapeTunnel;
   if (answer == "2") return Scene::EscapeGuard;
   if (answer == "3") return Scene::GameOver;
@@ -90,14 +93,15 @@ void drawUnderThePrison(Console& c) {
 Scene escapeTunnel(Game& game) {
   Console& c = game.console;
   pictureScreen(c, drawUnderThePrison);
-  printLines(c, {"LATTIA ON BETONIA.", "BETONIN ALLA ON KALLIOTA.",
-                 "KALLION ALLA ON MAANALAINEN JÄRVI.", "ELI:", "TÄTÄ KAUTTA ET PÄÄSE PAKOON."});
+  printLines(c, {N_("LATTIA ON BETONIA."), N_("BETONIN ALLA ON KALLIOTA."),
+                 N_("KALLION ALLA ON MAANALAINEN JÄRVI."), N_("ELI:"),
+                 N_("TÄTÄ KAUTTA ET PÄÄSE PAKOON.")});
   waitKey(c);
   return Scene::CellQuestion;
 }
 
 Scene escapeGuard(Game& game) {
-  showMessage(game.console, {"TÄMÄ ON KOKO PERHEEN PELI, JA SITÄ PAITSI VARTIJA ON LOMALLA."});
+  showMessage(game.console, {N_("TÄMÄ ON KOKO PERHEEN PELI, JA SITÄ PAITSI VARTIJA ON LOMALLA.")});
   return Scene::CellQuestion;
 }
 

@@ -16,13 +16,13 @@ Scene switzerland(Game& game) {
   Console& c = game.console;
   c.setColor(15, 1);
   c.clearScreen();
-  c.printLine("SVEITSISSÄ OLLAAN.");
+  c.printLine(N_("SVEITSISSÄ OLLAAN."));
   waitKey(c);
   c.clearScreen();
   // Three blanks before the last word, so that the wrap at column 80 starts row 2 with it.
   c.printLine(
-      "KULKIESSASI SVEITSIN KATUJA LUOKSESI TULEE MIES, JOKA SELITTÄÄ SULLE SITÄ SUN   TÄTÄ");
-  c.printLine("KUUNNELLAANPA:");
+      N_("KULKIESSASI SVEITSIN KATUJA LUOKSESI TULEE MIES, JOKA SELITTÄÄ SULLE SITÄ SUN   TÄTÄ"));
+  c.printLine(N_("KUUNNELLAANPA:"));
   drawTalkativeFace(c, kTalkativeManFace);
   waitKey(c);
   return Scene::GermanQuestion;
@@ -34,10 +34,10 @@ Scene germanQuestion(Game& game) {
   c.clearScreen();
   drawTalkativeFace(c, kTalkativeManFace);
   c.setColor(15, 1);
-  c.printLine("äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)");
-  const std::string answer = c.inputLine("sinä -");
+  c.printLine(N_("äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)"));
+  const std::string answer = c.inputLine(N_("sinä -"));
   if (isEither(answer, "JA", "ja")) {
-    c.printLine("äijä -SCHADE. ICH SPRECHE NICHT DEUTCH");
+    c.printLine(N_("äijä -SCHADE. ICH SPRECHE NICHT DEUTCH"));
     return Scene::EnglishQuestion;
   }
   if (isEither(answer, "NEIN", "nein")) return Scene::EnglishQuestion;
@@ -48,8 +48,8 @@ Scene germanQuestion(Game& game) {
 // the bottom the text area scrolls, the face with it.
 Scene englishQuestion(Game& game) {
   Console& c = game.console;
-  c.printLine("äijä -DO YA SPEAK ENGLISH THEN?  (YES/NO)");
-  const std::string answer = c.inputLine("sinä -");
+  c.printLine(N_("äijä -DO YA SPEAK ENGLISH THEN?  (YES/NO)"));
+  const std::string answer = c.inputLine(N_("sinä -"));
   if (isEither(answer, "YES", "yes")) return Scene::EnglishTalk;
   if (isEither(answer, "NO", "no")) return Scene::FinnishTalk;
   return Scene::EnglishQuestion;
@@ -65,27 +65,28 @@ Scene chat(Console& c, std::initializer_list<std::string_view> lines) {
 }
 
 Scene finnishTalk(Game& game) {
-  return chat(game.console, {
-                                "äijä -NOHAN SINÄ SITÄ SUOMEA MONGERRAT.",
-                                "sinä -JOO.",
-                                "äijä -HYVÄ, KOSKA MÄ TARVIIN JONKUN, JOLLE JAUHAA SOOPAA.",
-                                "sinä -NO MÄHÄN OON JUST SELLANEN.",
-                                "äijä -MIE KUULIN RAATIOSTA, JOTTA KIINAN PRESIDENTTI ON KUOLLU.",
-                                "sinä -AHAA.",
-                                "äijä -TÄSSÄ SULLE LENTOLIPPU KIINAAN.",
-                                "sinä -KIITTI.",
-                            });
+  return chat(game.console,
+              {
+                  N_("äijä -NOHAN SINÄ SITÄ SUOMEA MONGERRAT."),
+                  N_("sinä -JOO."),
+                  N_("äijä -HYVÄ, KOSKA MÄ TARVIIN JONKUN, JOLLE JAUHAA SOOPAA."),
+                  N_("sinä -NO MÄHÄN OON JUST SELLANEN."),
+                  N_("äijä -MIE KUULIN RAATIOSTA, JOTTA KIINAN PRESIDENTTI ON KUOLLU."),
+                  N_("sinä -AHAA."),
+                  N_("äijä -TÄSSÄ SULLE LENTOLIPPU KIINAAN."),
+                  N_("sinä -KIITTI."),
+              });
 }
 
 Scene englishTalk(Game& game) {
   return chat(game.console,
               {
-                  "the guy -THATS GOOD COZ I NEED SOMEBODY TO TALK RUBBISH TO.",
-                  "you -I AM THE ONE.",
-                  "the guy -I HEARD FROM THE RADIO THAT THE PRESIDENT OF CHINA IS DEAD.",
-                  "you -UH-HUH.",
-                  "the guy -THERE YA GO, A TICKET TO CHINA.",
-                  "you -THANX.",
+                  N_("the guy -THATS GOOD COZ I NEED SOMEBODY TO TALK RUBBISH TO."),
+                  N_("you -I AM THE ONE."),
+                  N_("the guy -I HEARD FROM THE RADIO THAT THE PRESIDENT OF CHINA IS DEAD."),
+                  N_("you -UH-HUH."),
+                  N_("the guy -THERE YA GO, A TICKET TO CHINA."),
+                  N_("you -THANX."),
               });
 }
 
@@ -94,13 +95,14 @@ void drawTicket(Console& c) {
   c.setColor(2);
   solidRows(c, 17, 22, 50, 24);
   c.setColor(0, 2);
-  printAt(c, 18, 50, "    STAND BY & FLY!");
+  // TRANSLATORS: the ticket's four lines, each on the ticket from column 50: 24 columns at most.
+  printAt(c, 18, 50, N_("    STAND BY & FLY!"));
   c.setColor(4);
-  printAt(c, 19, 50, "flyingticket2china");
+  printAt(c, 19, 50, N_("flyingticket2china"));
   c.setColor(5);
-  printAt(c, 20, 50, "umaychancetheticket");
+  printAt(c, 20, 50, N_("umaychancetheticket"));
   c.setColor(14);
-  printAt(c, 21, 50, "wewishuamerryflight!");
+  printAt(c, 21, 50, N_("wewishuamerryflight!"));
 }
 
 Scene chinaTicket(Game& game) {
@@ -108,9 +110,9 @@ Scene chinaTicket(Game& game) {
   pictureScreen(c, drawTicket);
   const std::string answer =
       ask(c,
-          {"1 = MENET KIINAAN", "2 = VAIHDAT LENTOLIPUN RAHAKSI, JA MENETKIN VENÄJÄLLE",
-           "3 = ---------∩∩ ∩∩-------------, JA MENETKIN USA:AN"},
-          "TELL ME WHAT YOU WANT ME TO DO.  ");
+          {N_("1 = MENET KIINAAN"), N_("2 = VAIHDAT LENTOLIPUN RAHAKSI, JA MENETKIN VENÄJÄLLE"),
+           N_("3 = ---------∩∩ ∩∩-------------, JA MENETKIN USA:AN")},
+          N_("TELL ME WHAT YOU WANT ME TO DO.  "));
   if (answer == "1") return Scene::SecondFlight;
   if (answer == "2") return Scene::FlightToRussia;
   if (answer == "3") return Scene::Usa;

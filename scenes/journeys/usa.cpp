@@ -11,9 +11,9 @@ Scene usa(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"USASSA OLLAAN.", "MINNE MENET?", "1 = VAPAUDENPATSASTA TUIJOTTAMAAN", "2 = KAUPPAAN",
-           "3 = LOPETAN PELIN"},
-          "MIKÄS? ");
+          {N_("USASSA OLLAAN."), N_("MINNE MENET?"), N_("1 = VAPAUDENPATSASTA TUIJOTTAMAAN"),
+           N_("2 = KAUPPAAN"), N_("3 = LOPETAN PELIN")},
+          N_("MIKÄS? "));
   if (answer == "1") return Scene::StatueStare;
   if (answer == "2") return Scene::UsaShop;
   if (answer == "3") return Scene::GameOver;
@@ -21,7 +21,7 @@ Scene usa(Game& game) {
 }
 
 Scene statueStare(Game& game) {
-  showMessage(game.console, {"TUIJOTAT PATSASTA"});
+  showMessage(game.console, {N_("TUIJOTAT PATSASTA")});
   return Scene::Usa;
 }
 
@@ -29,9 +29,9 @@ Scene usaShop(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer = ask(c,
-                                 {"MATKALLA KAUPPAAN LÖYDÄT KADULTA LENTOLIPUN KIINAAN.",
-                                  "1 = KIINAAN", "2 = KOKEILE!", "3 = PELIN LOPETUS"},
-                                 "MIKÄ?  ");
+                                 {N_("MATKALLA KAUPPAAN LÖYDÄT KADULTA LENTOLIPUN KIINAAN."),
+                                  N_("1 = KIINAAN"), N_("2 = KOKEILE!"), N_("3 = PELIN LOPETUS")},
+                                 N_("MIKÄ?  "));
   if (answer == "1") return Scene::SecondFlight;
   if (answer == "2") return Scene::ShopAdvert;
   if (answer == "3") return Scene::GameOver;
@@ -40,8 +40,8 @@ Scene usaShop(Game& game) {
 
 // The shop's "try it!" only gets him an advert; the ticket stays where it was.
 Scene shopAdvert(Game& game) {
-  showMessage(game.console, {"OSTA RAPUSI RAPU-RAIMOLTA, NIIN SAAT SAKSETKIN KAUPAN PÄÄLLE!!!",
-                             "RAPU-RAIMO INC., PUHELIN 1-555-0142"});
+  showMessage(game.console, {N_("OSTA RAPUSI RAPU-RAIMOLTA, NIIN SAAT SAKSETKIN KAUPAN PÄÄLLE!!!"),
+                             N_("RAPU-RAIMO INC., PUHELIN 1-555-0142")});
   return Scene::UsaShop;
 }
 

@@ -23,11 +23,11 @@ Scene beach(Game& game) {
   pictureScreen(c, drawPalmTree);
   const std::string answer =
       ask(c,
-          {"OLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA.",
-           "MAKSAISIT MITÄ TAHANSA PURKISTA SUOMALAISTA AURINKORASVAA!", "MITÄ VIELÄ ODOTAT?",
-           "1 = UIMAAN", "2 = HOTELLIIN", "3 = OSTAMAAN AURINKORASVAA",
-           "4 = HEI HEI! TERVETULOA UUDELLEEN"},
-          "MIKÄ ON VALINTASI? ");
+          {N_("OLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA."),
+           N_("MAKSAISIT MITÄ TAHANSA PURKISTA SUOMALAISTA AURINKORASVAA!"),
+           N_("MITÄ VIELÄ ODOTAT?"), N_("1 = UIMAAN"), N_("2 = HOTELLIIN"),
+           N_("3 = OSTAMAAN AURINKORASVAA"), N_("4 = HEI HEI! TERVETULOA UUDELLEEN")},
+          N_("MIKÄ ON VALINTASI? "));
   if (answer == "1") return Scene::Sea;
   if (answer == "2") return Scene::Hotel;
   if (answer == "3") return Scene::Shop;
@@ -39,8 +39,8 @@ Scene shop(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   c.locate(1, 1);
-  printLines(c, {"OSTAT PURKIN JOTAIN ULKOMAISTA MÖNJÄÄ JA HIEROT SITÄ NAHKAASI.",
-                 "SITTEN PALAAT TAKAISIN RANNALLE."});
+  printLines(c, {N_("OSTAT PURKIN JOTAIN ULKOMAISTA MÖNJÄÄ JA HIEROT SITÄ NAHKAASI."),
+                 N_("SITTEN PALAAT TAKAISIN RANNALLE.")});
   drawShopFront(c, kMadeiraShop);
   c.setColor(15, 1);
   waitKey(c);
@@ -50,18 +50,18 @@ Scene shop(Game& game) {
 Scene sea(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c,
-          {"OLET MERESSÄ. OLET UINUT JO KAUAS ULAPALLE JA OLET ELÄMÄSI KUNNOSSA!",
-           "1 = UIT KOTIISI!!", "2 = UIT TAKAISIN RANNALLE", "3 = PORSKUTTELET YMPÄRIINSÄ"},
-          "? ");
+  const std::string answer = ask(
+      c,
+      {N_("OLET MERESSÄ. OLET UINUT JO KAUAS ULAPALLE JA OLET ELÄMÄSI KUNNOSSA!"),
+       N_("1 = UIT KOTIISI!!"), N_("2 = UIT TAKAISIN RANNALLE"), N_("3 = PORSKUTTELET YMPÄRIINSÄ")},
+      "? ");
   if (answer == "1") {
-    showMessage(c, {"PÖPIKÖNÄOLET!!??!!"});
+    showMessage(c, {N_("PÖPIKÖNÄOLET!!??!!")});
   } else if (answer == "2") {
     return Scene::Beach;
   } else if (answer == "3") {
-    showMessage(c, {"NAUTIT UINNISTA, MUTTA AURINKO POLTTAA IHOASI AIVAN HIRVEÄSTI.",
-                    "OLISIKOHAN JO AIKA TEHDÄ JOTAIN NAHKASI PELASTAMISEKSI?"});
+    showMessage(c, {N_("NAUTIT UINNISTA, MUTTA AURINKO POLTTAA IHOASI AIVAN HIRVEÄSTI."),
+                    N_("OLISIKOHAN JO AIKA TEHDÄ JOTAIN NAHKASI PELASTAMISEKSI?")});
   }
   return Scene::Sea;
 }

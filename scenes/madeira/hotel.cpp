@@ -13,9 +13,9 @@ Scene hotel(Game& game) {
   drawHotelFront(c);
   c.setColor(15, 1);
   c.locate(1, 1);
-  c.printLine("HOTELLIIN ON KOLME OVEA.");
+  c.printLine(N_("HOTELLIIN ON KOLME OVEA."));
   // The doors are not labelled; the prompt names only the way back.
-  const std::string answer = c.inputLine("MIKÄ OVI? (4 = RANNALLE)");
+  const std::string answer = c.inputLine(N_("MIKÄ OVI? (4 = RANNALLE)"));
   if (answer == "1") return Scene::Restaurant;
   if (answer == "2") return Scene::MeetingRooms;
   if (answer == "4") return Scene::Beach;
@@ -28,12 +28,12 @@ Scene restaurant(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"KÄVELET SISÄÄN JA PÄÄDYT HOTELLIN RAVINTOLAAN.",
-           "SATUT OLEMAAN AIVAN HIRVEÄN NÄLKÄINEN.", "MITÄ TEET?", "1 = KATSOT MENUN",
-           "2 = TAPAT KAIKKI", "3 = TILAAT KALAKUKON MUNAVOILLA", "4 = LÄHDET POIS"},
-          "MITÄPÄ MEINAA MIES/NAIS TEHÄ?  ");
+          {N_("KÄVELET SISÄÄN JA PÄÄDYT HOTELLIN RAVINTOLAAN."),
+           N_("SATUT OLEMAAN AIVAN HIRVEÄN NÄLKÄINEN."), N_("MITÄ TEET?"), N_("1 = KATSOT MENUN"),
+           N_("2 = TAPAT KAIKKI"), N_("3 = TILAAT KALAKUKON MUNAVOILLA"), N_("4 = LÄHDET POIS")},
+          N_("MITÄPÄ MEINAA MIES/NAIS TEHÄ?  "));
   if (answer == "1") return Scene::MenuBoard;
-  if (answer == "2") showMessage(c, {"TÄMÄ ON KOKO PERHEEN PELI!!!"});
+  if (answer == "2") showMessage(c, {N_("TÄMÄ ON KOKO PERHEEN PELI!!!")});
   if (answer == "3") return Scene::KalakukkoOrder;
   if (answer == "4") return Scene::Hotel;
   return Scene::Restaurant;
@@ -46,11 +46,11 @@ Scene menuBoard(Game& game) {
   drawMenuLetters(c);
   printLines(c, {"", "", ""});
   c.setColor(10);
-  printLines(c, {"       PRESS BUTTON TO SEE ALL OUR FOODS&DRINKS!",
-                 "       PAINA NAPPIA NIIN NÄET KAIKKI RUOKAMME JA JUOMAMME!",
-                 "       TRYCK KNAPPEN FÖR SE ALLA VÅRAN MATAR OCH DRICKAR!",
-                 "       DRÜCKEN KNOPF FÜR SEHEN ALLES UNSERE ESSEN UND TRINKEN (?)",
-                 "       PRÄSSÄ BUTTONIA TU SII ÖLL AUR FUUDSIT&DRINKSIT, JEE JEE!"});
+  printLines(c, {N_("       PRESS BUTTON TO SEE ALL OUR FOODS&DRINKS!"),
+                 N_("       PAINA NAPPIA NIIN NÄET KAIKKI RUOKAMME JA JUOMAMME!"),
+                 N_("       TRYCK KNAPPEN FÖR SE ALLA VÅRAN MATAR OCH DRICKAR!"),
+                 N_("       DRÜCKEN KNOPF FÜR SEHEN ALLES UNSERE ESSEN UND TRINKEN (?)"),
+                 N_("       PRÄSSÄ BUTTONIA TU SII ÖLL AUR FUUDSIT&DRINKSIT, JEE JEE!")});
   waitKey(c);
   return Scene::FoodMenu;
 }
@@ -71,23 +71,26 @@ Scene foodMenu(Game& game) {
   c.clearScreen();
   drawFoodListHeadings(c);
   c.setColor(10);
-  printLines(c, {"", "", "* Bread........3$                 * Milk........5$", "", "", "", ""});
+  printLines(c, {"", "", N_("* Bread........3$                 * Milk........5$"), "", "", "", ""});
   // The toilet and the walk to Switzerland remember the last line typed here, whatever it was.
-  game.state.foodAnswer =
-      ask(c, {"1 = Leipä", "2 = Maito", "3 = Kummatkin", "4 = Niuhat on valikoimat: ULOS!"}, "?");
+  game.state.foodAnswer = ask(c,
+                              {N_("1 = Leipä"), N_("2 = Maito"), N_("3 = Kummatkin"),
+                               N_("4 = Niuhat on valikoimat: ULOS!")},
+                              "?");
   const std::string& answer = game.state.foodAnswer;
   c.setColor(15, 1);
   if (answer == "1") {
     mealAftermath(c,
-                  {"LEIPÄ ON HOMEESSA JA SIINÄ KIEMURTELEE PIENIÄ VALKOISIA MATOJA,",
-                   "MUTTA UTELIAISUUTTASI SYÖT SEN VIIMEISTÄ MURUA MYÖTEN."},
-                  3, "SINULLE TULEE AIKA IKÄVÄ OLO.=(");
+                  {N_("LEIPÄ ON HOMEESSA JA SIINÄ KIEMURTELEE PIENIÄ VALKOISIA MATOJA,"),
+                   N_("MUTTA UTELIAISUUTTASI SYÖT SEN VIIMEISTÄ MURUA MYÖTEN.")},
+                  3, N_("SINULLE TULEE AIKA IKÄVÄ OLO.=("));
   } else if (answer == "2") {
-    mealAftermath(c, {"MAITO OLI MENNYT PILALLE, MUTTA JOIT SEN TIETÄMÄTTÄSI."}, 2,
-                  "ET VOI OIKEIN HYVIN ENÄÄ...");
+    mealAftermath(c, {N_("MAITO OLI MENNYT PILALLE, MUTTA JOIT SEN TIETÄMÄTTÄSI.")}, 2,
+                  N_("ET VOI OIKEIN HYVIN ENÄÄ..."));
   } else if (answer == "3") {
-    mealAftermath(c, {"LEIPÄ ON HOMEESSA JA MAITO IKIVANHAA, MUTTA SYÖT JA JUOT MAHASI TÄYTEEN."},
-                  2, "MUTTA KOHTA KAIKKI TAITAA TULLA ULOS =[");
+    mealAftermath(c,
+                  {N_("LEIPÄ ON HOMEESSA JA MAITO IKIVANHAA, MUTTA SYÖT JA JUOT MAHASI TÄYTEEN.")},
+                  2, N_("MUTTA KOHTA KAIKKI TAITAA TULLA ULOS =["));
   } else if (answer != "4") {
     return Scene::FoodMenu;
   }
@@ -97,12 +100,12 @@ Scene foodMenu(Game& game) {
 Scene kalakukkoOrder(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  printLines(c, {"NÄMÄ LUUSERIT EIVÄT OLE IKINÄ EDES KUULLEET KALAKUKOSTA!",
-                 "SITÄKIN SUUREMPI SYY PÄÄSTÄ PIKAISESTI SUOMEEN."});
+  printLines(c, {N_("NÄMÄ LUUSERIT EIVÄT OLE IKINÄ EDES KUULLEET KALAKUKOSTA!"),
+                 N_("SITÄKIN SUUREMPI SYY PÄÄSTÄ PIKAISESTI SUOMEEN.")});
   // Whatever number he types is thrown away.
-  (void)c.inputNumber("painaisitko enteriä?");
+  (void)c.inputNumber(N_("painaisitko enteriä?"));
   c.clearScreen();
-  c.printLine("KIITOS.");
+  c.printLine(N_("KIITOS."));
   c.waitKeyOrSeconds(1);
   return Scene::Restaurant;
 }
@@ -110,18 +113,19 @@ Scene kalakukkoOrder(Game& game) {
 Scene meetingRooms(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(
-      c,
-      {"TÄMÄ NÄYTTÄÄ OLEVAN HOTELLIN KOKOUSTILA.",
-       "KATSELET YMPÄRILLESI:", "VASEMMALLA ON KAHVINKEITIN, PUOLILLAAN VASTA KEITETTYÄ KAHVIA.",
-       "OIKEALLA ON PUSSI KARKKEJA.", "TAKANASI ON OVI.", "EDESSÄSI ON KÄYTÄVÄ.", "MITÄ SIIS TEET?",
-       "1 = JUOT KAHVIA", "2 = PÖLLIT KARKKIPUSSIN", "3 = LÄHDET POIS", "4 = MENET KÄYTÄVÄÄN"},
-      "?");
+  const std::string answer =
+      ask(c,
+          {N_("TÄMÄ NÄYTTÄÄ OLEVAN HOTELLIN KOKOUSTILA."), N_("KATSELET YMPÄRILLESI:"),
+           N_("VASEMMALLA ON KAHVINKEITIN, PUOLILLAAN VASTA KEITETTYÄ KAHVIA."),
+           N_("OIKEALLA ON PUSSI KARKKEJA."), N_("TAKANASI ON OVI."), N_("EDESSÄSI ON KÄYTÄVÄ."),
+           N_("MITÄ SIIS TEET?"), N_("1 = JUOT KAHVIA"), N_("2 = PÖLLIT KARKKIPUSSIN"),
+           N_("3 = LÄHDET POIS"), N_("4 = MENET KÄYTÄVÄÄN")},
+          "?");
   if (answer == "1") {
-    showMessage(c, {"SE OLI ANSA!!!", "SINUT HUOMATTIIN JA HEITETTIIN ULOS UIMARANNALLE."});
+    showMessage(c, {N_("SE OLI ANSA!!!"), N_("SINUT HUOMATTIIN JA HEITETTIIN ULOS UIMARANNALLE.")});
     return Scene::Beach;
   }
-  if (answer == "2") showMessage(c, {"PÖLLIT PUSSIN"});
+  if (answer == "2") showMessage(c, {N_("PÖLLIT PUSSIN")});
   if (answer == "3") return Scene::Hotel;
   if (answer == "4") return Scene::TwoDoors;
   return Scene::MeetingRooms;
@@ -131,9 +135,9 @@ Scene twoDoors(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer = ask(c,
-                                 {"KÄVELET KÄYTÄVÄÄ PITKIN JA TULET KAHDEN (2) OVEN ETEEN.",
-                                  "AVAATKO", "1 = OVEN", "2 = TOISEN OVEN"},
-                                 "MITEN ON?  ");
+                                 {N_("KÄVELET KÄYTÄVÄÄ PITKIN JA TULET KAHDEN (2) OVEN ETEEN."),
+                                  N_("AVAATKO"), N_("1 = OVEN"), N_("2 = TOISEN OVEN")},
+                                 N_("MITEN ON?  "));
   if (answer == "1") return Scene::UnionMeeting;
   if (answer == "2") return Scene::OuterDoor;
   return Scene::TwoDoors;
@@ -142,25 +146,27 @@ Scene twoDoors(Game& game) {
 Scene unionMeeting(Game& game) {
   Console& c = game.console;
   pictureScreen(c, drawUnionMeeting);
-  printLines(c, {"OVEN TAKANA ON MENEILLÄÄN MADEIRAN KUNNALLISTEN TYÖNTEKIJÖIDEN LIITON KOKOUS.",
-                 "PAISKAAT OVEN KIINNI", "AVAAT TOISEN OVEN"});
+  printLines(c,
+             {N_("OVEN TAKANA ON MENEILLÄÄN MADEIRAN KUNNALLISTEN TYÖNTEKIJÖIDEN LIITON KOKOUS."),
+              N_("PAISKAAT OVEN KIINNI"), N_("AVAAT TOISEN OVEN")});
   waitKey(c);
   return Scene::OuterDoor;
 }
 
 Scene outerDoor(Game& game) {
   Console& c = game.console;
-  showMessage(c, {"TOISEN OVEN TAKANA ON VIELÄ YKSI OVI.", "AVAAT OVEN JA..."});
-  showMessage(c, {"SE OLI ULKO-OVI! "});
+  showMessage(c, {N_("TOISEN OVEN TAKANA ON VIELÄ YKSI OVI."), N_("AVAAT OVEN JA...")});
+  showMessage(c, {N_("SE OLI ULKO-OVI! ")});
   return Scene::Hotel;
 }
 
 Scene toiletCorridor(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c, {"VASEMMALLA ON SEINÄ", "OIKEALLA ON WC-TILAT", "1 = VASEN", "2 = OIKEA"}, "KUMPI? ");
-  if (answer == "1") showMessage(c, {"TÖRMÄSIT SEINÄÄN, MÄNTTI!!!"});
+  const std::string answer = ask(
+      c, {N_("VASEMMALLA ON SEINÄ"), N_("OIKEALLA ON WC-TILAT"), N_("1 = VASEN"), N_("2 = OIKEA")},
+      N_("KUMPI? "));
+  if (answer == "1") showMessage(c, {N_("TÖRMÄSIT SEINÄÄN, MÄNTTI!!!")});
   if (answer == "2") return Scene::Toilet;
   return Scene::ToiletCorridor;
 }

@@ -76,7 +76,8 @@ void drawUnionMeeting(Console& c) {
   c.setColor(7);
   solidRows(c, 20, 23, 35, 35);
   c.setColor(0, 7);
-  printAt(c, 22, 43, "Madeira employees");
+  // TRANSLATORS: on the counter under the staff, columns 43 to 69: 27 columns at most.
+  printAt(c, 22, 43, N_("Madeira employees"));
 }
 
 }  // namespace jorkki

@@ -1,6 +1,8 @@
 #include "scenes/madeira/madeira_pictures.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "scenes/scene_kit.h"
@@ -28,11 +30,19 @@ struct HeapRow {
   int last;
 };
 
-struct TrailLetter {
+struct TrailSpot {
   int row;
   int column;
-  std::string_view letter;
+  bool capital;
 };
+
+/// The letter of `word` at `index` (one byte: the word is ASCII), in capitals or small.
+std::string trailLetter(std::string_view word, std::size_t index, bool capital) {
+  if (index >= word.size()) return " ";
+  const char ch = word[index];
+  return std::string(1, static_cast<char>(capital ? std::toupper(static_cast<unsigned char>(ch))
+                                                  : std::tolower(static_cast<unsigned char>(ch))));
+}
 
 }  // namespace
 
@@ -45,21 +55,31 @@ void drawHeap(Console& c) {
       {19, 52, 71},
       {20, 50, 73},
   }};
-  // "HAISU" rising like a smell from the bottom up, wavering on its way.
-  static constexpr std::array<TrailLetter, 10> kTrails = {{
-      {17, 54, "H"},
-      {16, 55, "a"},
-      {15, 54, "I"},
-      {14, 52, "s"},
-      {13, 50, "U"},
-      {17, 68, "h"},
-      {16, 67, "A"},
-      {15, 68, "i"},
-      {14, 69, "S"},
-      {13, 70, "u"},
+  // The word rising like a smell from the bottom up twice, wavering on its way, its letters
+  // in capitals and small by turns.
+  static constexpr std::array<TrailSpot, 5> kLeftTrail = {{
+      {17, 54, true},
+      {16, 55, false},
+      {15, 54, true},
+      {14, 52, false},
+      {13, 50, true},
   }};
+  static constexpr std::array<TrailSpot, 5> kRightTrail = {{
+      {17, 68, false},
+      {16, 67, true},
+      {15, 68, false},
+      {14, 69, true},
+      {13, 70, false},
+  }};
+  // TRANSLATORS: the smell rising from the heap, five letters placed one by one from the
+  // bottom up (written HaIsU and hAiSu); a translation has five letters A to Z too.
+  const std::string_view word = c.tr(N_("HAISU"));
   c.setColor(6);
-  for (const TrailLetter& t : kTrails) printAt(c, t.row, t.column, t.letter);
+  for (const auto& trail : {kLeftTrail, kRightTrail}) {
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+      printAt(c, trail[i].row, trail[i].column, trailLetter(word, i, trail[i].capital));
+    }
+  }
   printAt(c, kHeap[0].row, kHeap[0].first, "▄▄██▄▄");
   for (std::size_t i = 1; i < kHeap.size(); ++i) {
     const HeapRow& h = kHeap[i];
@@ -71,7 +91,8 @@ void drawBanknote(Console& c) {
   c.setColor(2);
   solidRows(c, 17, 22, 50, 24);
   c.setColor(0, 2);
-  printAt(c, 18, 50, "   Money!Money!Money!");
+  // TRANSLATORS: on the banknote, columns 50 to 73: 24 columns at most.
+  printAt(c, 18, 50, N_("   Money!Money!Money!"));
   printAt(c, 19, 50, "1");
   printAt(c, 20, 50, "2");
   printAt(c, 21, 50, "3");
@@ -84,14 +105,16 @@ void drawBanknote(Console& c) {
 
 void drawGraffiti(Console& c, GraffitiLook look) {
   const bool spaced = look == GraffitiLook::ReturnVisit;
-  printAt(c, 10, 30, "TÖTTERÖ-TEPPO ON KUNINGAS!");
-  printAt(c, 5, 4, "VÖRTTI TYKKÄÄ ONNIVALDOSTA");
-  printAt(c, 14, 14, spaced ? "NATSIT HAISEE !!!" : "NATSIT HAISEE!!!");
-  printAt(c, 15, 14, spaced ? "EIKÄ HAISTA !!!" : "EIKÄ HAISTA!!!");
-  printAt(c, 2, 2, "OLIN TÄÄLLÄ EILEN. T: TOPIAS KÖNTTYRÄ");
-  printAt(c, 10, 3, "TPS ON PARAS!!!");
-  printAt(c, 11, 3, "TAPPARA ON PAREMPI");
-  printAt(c, 20, 12, "MÄ RAKASTAN TEITÄ! t: ?");
+  // TRANSLATORS: the scribbles on the toilet wall, each at its place: no longer than the
+  // Finnish, so that none runs into another or into the player's message on row 12 from column 40.
+  printAt(c, 10, 30, N_("TÖTTERÖ-TEPPO ON KUNINGAS!"));
+  printAt(c, 5, 4, N_("VÖRTTI TYKKÄÄ ONNIVALDOSTA"));
+  printAt(c, 14, 14, spaced ? N_("NATSIT HAISEE !!!") : N_("NATSIT HAISEE!!!"));
+  printAt(c, 15, 14, spaced ? N_("EIKÄ HAISTA !!!") : N_("EIKÄ HAISTA!!!"));
+  printAt(c, 2, 2, N_("OLIN TÄÄLLÄ EILEN. T: TOPIAS KÖNTTYRÄ"));
+  printAt(c, 10, 3, N_("TPS ON PARAS!!!"));
+  printAt(c, 11, 3, N_("TAPPARA ON PAREMPI"));
+  printAt(c, 20, 12, N_("MÄ RAKASTAN TEITÄ! t: ?"));
 }
 
 }  // namespace jorkki

@@ -12,9 +12,9 @@ Scene airport(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"LENTOKENTÄLLÄ HUOMAAT, ETTÄ SINULLA ON RAHAA VAIN 50 PESETAA.",
-           "RAHAA ON SAATAVA JOSTAIN.", "1 = HANKIT RAHAA", "2 = KÄVELET SVEITSIIN",
-           "3 = KÄVELET UIMARANNALLE", "4 = LOPETAT PELIN"},
+          {N_("LENTOKENTÄLLÄ HUOMAAT, ETTÄ SINULLA ON RAHAA VAIN 50 PESETAA."),
+           N_("RAHAA ON SAATAVA JOSTAIN."), N_("1 = HANKIT RAHAA"), N_("2 = KÄVELET SVEITSIIN"),
+           N_("3 = KÄVELET UIMARANNALLE"), N_("4 = LOPETAT PELIN")},
           "?");
   if (answer == "1") return Scene::MoneyMenu;
   if (answer == "2") return Scene::WalkToSwitzerland;
@@ -26,22 +26,22 @@ Scene airport(Game& game) {
 Scene moneyMenu(Game& game) {
   Console& c = game.console;
   pictureScreen(c, drawBanknote);
-  const std::string answer =
-      ask(c,
-          {"MITENKÄS MEINASIT RAHAA HOMMATA?", "1 = SYTYTÄ HOTELLI TULEEN JA HOMMAA VAKUUTUSRAHAT ",
-           "2 = HANKKIMALLA SPONSORIN", "3 = KIILLOTTAMALLA KENKIÄ", "4 = RYÖSTÄMÄLLÄ PANKIN",
-           "5 = MUUTEN/MITEN?"},
-          "MIKÄ NÄISTÄ?  ");
+  const std::string answer = ask(
+      c,
+      {N_("MITENKÄS MEINASIT RAHAA HOMMATA?"),
+       N_("1 = SYTYTÄ HOTELLI TULEEN JA HOMMAA VAKUUTUSRAHAT "), N_("2 = HANKKIMALLA SPONSORIN"),
+       N_("3 = KIILLOTTAMALLA KENKIÄ"), N_("4 = RYÖSTÄMÄLLÄ PANKIN"), N_("5 = MUUTEN/MITEN?")},
+      N_("MIKÄ NÄISTÄ?  "));
   if (answer == "1") {
-    showMessage(c, {"JUURI KUN OLET SYTYTTÄMÄSSÄ HOTELLIA TULEEN, VARTIJA HUOMAA SINUT.",
-                    "ALAT PYYHKIÄ BENSAISIA KÄSIÄSI TAKKIISI. VARTIJA LUULEE, ETTÄ KAIVAT",
-                    "ASETTA, JA AMPUU SINUT.", "",
-                    "(luulitko ihan tosissasi saavasi vakuutusrahat hotellista, jonka",
-                    "omistaa herra Medaira?)"});
+    showMessage(c, {N_("JUURI KUN OLET SYTYTTÄMÄSSÄ HOTELLIA TULEEN, VARTIJA HUOMAA SINUT."),
+                    N_("ALAT PYYHKIÄ BENSAISIA KÄSIÄSI TAKKIISI. VARTIJA LUULEE, ETTÄ KAIVAT"),
+                    N_("ASETTA, JA AMPUU SINUT."), "",
+                    N_("(luulitko ihan tosissasi saavasi vakuutusrahat hotellista, jonka"),
+                    N_("omistaa herra Medaira?)")});
     return Scene::GameOver;
   }
-  if (answer == "2") showMessage(c, {"KUKA MÄNTTI NYT SINUA SPONSOROISI?!?!"});
-  if (answer == "3") showMessage(c, {"KAIKKI KULKEVAT PALJAIN JALOIN MADEIRALLA."});
+  if (answer == "2") showMessage(c, {N_("KUKA MÄNTTI NYT SINUA SPONSOROISI?!?!")});
+  if (answer == "3") showMessage(c, {N_("KAIKKI KULKEVAT PALJAIN JALOIN MADEIRALLA.")});
   if (answer == "4") return Scene::BankChoice;
   if (answer == "5") return Scene::OwnSuggestion;
   return Scene::MoneyMenu;
@@ -50,13 +50,15 @@ Scene moneyMenu(Game& game) {
 Scene ownSuggestion(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  c.printLine("MIKÄ ON EHDOTUKSESI? ");
+  c.printLine(N_("MIKÄ ON EHDOTUKSESI? "));
   const std::string suggestion = c.inputLine("-");
   c.clearScreen();
   // The verdict follows right behind the suggestion when it fits on the same row; an empty
   // suggestion leaves it alone at column 1.
-  c.printText(suggestion);
-  c.printLine(" ON HUONO EHDOTUS. SIITÄ EI TULE MITÄÄN MUUTA KUIN SANOMISTA");
+  // TRANSLATORS: %s is the player's suggestion as typed; the text behind it follows on the same
+  // row while it fits (60 columns with its blank), else from column 1 of the next row.
+  printTypedWithin(c, N_("%s ON HUONO EHDOTUS. SIITÄ EI TULE MITÄÄN MUUTA KUIN SANOMISTA"),
+                   suggestion);
   waitKey(c);
   return Scene::MoneyMenu;
 }
@@ -65,19 +67,20 @@ Scene bankChoice(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer = ask(c,
-                                 {"MINKÄ PANKIN RYÖSTÄT?", "1 = ISON PANKIN",
-                                  "2 = KESKIKOKOISEN PANKIN", "3 = PIENEN KYLÄ-PANKIN"},
-                                 "MIKÄ? ");
+                                 {N_("MINKÄ PANKIN RYÖSTÄT?"), N_("1 = ISON PANKIN"),
+                                  N_("2 = KESKIKOKOISEN PANKIN"), N_("3 = PIENEN KYLÄ-PANKIN")},
+                                 N_("MIKÄ? "));
   if (answer == "1") {
-    showMessage(c,
-                {"ISOSSA PANKISSA ON ISOT TURVAJÄRJESTELMÄT.", "JÄÄT KIINNI JA JOUDUT OIKEUTEEN.",
-                 "OIKEUDENKÄYNTIÄ ODOTELLESSASI VIETÄT PARI YÖTÄ PUTKASSA.", "PUTKAAN SIIS!"});
+    showMessage(
+        c,
+        {N_("ISOSSA PANKISSA ON ISOT TURVAJÄRJESTELMÄT."), N_("JÄÄT KIINNI JA JOUDUT OIKEUTEEN."),
+         N_("OIKEUDENKÄYNTIÄ ODOTELLESSASI VIETÄT PARI YÖTÄ PUTKASSA."), N_("PUTKAAN SIIS!")});
     return Scene::PrisonCell;
   }
-  if (answer == "2") showMessage(c, {"EI RYÖSTÖ ONNISTUNUT.", "PÄÄSIT KUITENKIN PAKOON"});
+  if (answer == "2") showMessage(c, {N_("EI RYÖSTÖ ONNISTUNUT."), N_("PÄÄSIT KUITENKIN PAKOON")});
   if (answer == "3") {
     pictureScreen(c, drawBanknote);
-    c.printLine("RYÖSTÖ ONNISTUI, SAIT TARPEEKSI RAHAA");
+    c.printLine(N_("RYÖSTÖ ONNISTUI, SAIT TARPEEKSI RAHAA"));
     waitKey(c);
     return Scene::FlightToSwitzerland;
   }
@@ -87,31 +90,32 @@ Scene bankChoice(Game& game) {
 Scene walkToSwitzerland(Game& game) {
   Console& c = game.console;
   static constexpr std::string_view kFirstStretch[] = {
-      "KÄVELET ", "KÄVELET VIELÄKIN", "KÄVELET YHÄ", "KÄVELET", "KÄVELEMINEN EI LOPU VIELÄ",
+      N_("KÄVELET "), N_("KÄVELET VIELÄKIN"),          N_("KÄVELET YHÄ"),
+      N_("KÄVELET"),  N_("KÄVELEMINEN EI LOPU VIELÄ"),
   };
   static constexpr std::string_view kLongStretch[] = {
-      "KÄVELET",
-      "KÄVELET YHÄ",
-      "KÄVELET",
-      "KÄVELY ON VASTA ALUILLAAN",
-      "KÄVELET",
-      "KÄVELET",
-      "KÄVELEMISTÄ ET OLE SUINKAAN LOPETTANUT VIELÄ",
-      "KÄVELET",
-      "KÄVELET EDELLEEN",
-      "KÄVELET",
-      "KÄVELET EDELLEEN",
-      "KÄVELET YHÄ",
-      "KÄVELET YHÄ",
-      "KÄVELET VIELÄ",
-      "KÄVELET YHÄ",
-      "KÄVELET YHÄ",
-      "KÄVELET YHÄ",
-      "HÖLKKÄÄT",
-      "KÄVELET",
-      "HÖLKKÄÄT",
-      "KÄVELET",
-      "KÄVELET YHÄ",
+      N_("KÄVELET"),
+      N_("KÄVELET YHÄ"),
+      N_("KÄVELET"),
+      N_("KÄVELY ON VASTA ALUILLAAN"),
+      N_("KÄVELET"),
+      N_("KÄVELET"),
+      N_("KÄVELEMISTÄ ET OLE SUINKAAN LOPETTANUT VIELÄ"),
+      N_("KÄVELET"),
+      N_("KÄVELET EDELLEEN"),
+      N_("KÄVELET"),
+      N_("KÄVELET EDELLEEN"),
+      N_("KÄVELET YHÄ"),
+      N_("KÄVELET YHÄ"),
+      N_("KÄVELET VIELÄ"),
+      N_("KÄVELET YHÄ"),
+      N_("KÄVELET YHÄ"),
+      N_("KÄVELET YHÄ"),
+      N_("HÖLKKÄÄT"),
+      N_("KÄVELET"),
+      N_("HÖLKKÄÄT"),
+      N_("KÄVELET"),
+      N_("KÄVELET YHÄ"),
   };
   // One line a second, sooner on a key; the screen scrolls once the lines reach row 24.
   const auto walk = [&c](std::string_view line) {
@@ -120,13 +124,13 @@ Scene walkToSwitzerland(Game& game) {
   };
   c.clearScreen();
   for (auto line : kFirstStretch) walk(line);
-  if (game.state.ateAtRestaurant()) walk("OKSENNAT OJAAN.");
+  if (game.state.ateAtRestaurant()) walk(N_("OKSENNAT OJAAN."));
   for (auto line : kLongStretch) walk(line);
-  c.printLine("NYT SE KÄVELEMINEN LOPPU");
+  c.printLine(N_("NYT SE KÄVELEMINEN LOPPU"));
   waitKey(c);
-  printLines(c, {"", "OLET KÄVELLYT SVEITSIIN!!!!!!!!!"});
+  printLines(c, {"", N_("OLET KÄVELLYT SVEITSIIN!!!!!!!!!")});
   waitKey(c);
-  printLines(c, {"", "KUOLIT RASITUSVAMMOIHIN."});
+  printLines(c, {"", N_("KUOLIT RASITUSVAMMOIHIN.")});
   waitKey(c);
   return Scene::GameOver;
 }

@@ -10,20 +10,20 @@ namespace {
 
 std::string askToiletMenu(Console& c) {
   return ask(c,
-             {"OLET VESSASSA.", "1 = TEET TARPEESI", "2 = KATSELET YMPÄRILLESI",
-              "3 = PELAAT SHAKKIA", "4 = POIS"},
-             "MIKÄ NÄISTÄ?  ");
+             {N_("OLET VESSASSA."), N_("1 = TEET TARPEESI"), N_("2 = KATSELET YMPÄRILLESI"),
+              N_("3 = PELAAT SHAKKIA"), N_("4 = POIS")},
+             N_("MIKÄ NÄISTÄ?  "));
 }
 
 std::string askLookAroundMenu(Console& c) {
   return ask(c,
-             {"NÄET PEILIN, PYTYN, KÄSIENKUIVAAJAN, OVEN JA SEINILLÄ SOTKUJA.", "1 = KATSOT PEILIÄ",
-              "2 = KÄYTÄT PYTTYÄ", "3 = KÄYTÄT KÄSIENKUIVAAJAA", "4 = MENET OVESTA",
-              "5 = KATSOT SEINÄ SOTKUJA"},
-             "MIKÄPÄ NOISTA?  ");
+             {N_("NÄET PEILIN, PYTYN, KÄSIENKUIVAAJAN, OVEN JA SEINILLÄ SOTKUJA."),
+              N_("1 = KATSOT PEILIÄ"), N_("2 = KÄYTÄT PYTTYÄ"), N_("3 = KÄYTÄT KÄSIENKUIVAAJAA"),
+              N_("4 = MENET OVESTA"), N_("5 = KATSOT SEINÄ SOTKUJA")},
+             N_("MIKÄPÄ NOISTA?  "));
 }
 
-void showMirror(Console& c) { showMessage(c, {"SENKIN ITSERAKAS PASKIAINEN!"}); }
+void showMirror(Console& c) { showMessage(c, {N_("SENKIN ITSERAKAS PASKIAINEN!")}); }
 
 Scene toilet(Game& game) {
   Console& c = game.console;
@@ -42,9 +42,10 @@ Scene toilet(Game& game) {
 Scene leaveToilet(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c, {"MINNE POIS?", "1 = POIS PELISTÄ", "2 = POIS VESSASTA", "3 = POIS HOTELLISTA"},
-          "MINNE SIIS? ");
+  const std::string answer = ask(c,
+                                 {N_("MINNE POIS?"), N_("1 = POIS PELISTÄ"),
+                                  N_("2 = POIS VESSASTA"), N_("3 = POIS HOTELLISTA")},
+                                 N_("MINNE SIIS? "));
   if (answer == "1") return Scene::Farewell;
   if (answer == "2") return Scene::Hotel;
   if (answer == "3") return Scene::Beach;
@@ -54,10 +55,11 @@ Scene leaveToilet(Game& game) {
 Scene chessQuestion(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(c,
-                                 {"SINULLA EI OLE MUKANASI SHAKKILAUTAA EIKÄ NAPPULOITA.",
-                                  "HALUAISITKO LÄHTEÄ OSTAMAAN NE?", "1 = JOO", "2 = EIPÄ TARVII"},
-                                 "?");
+  const std::string answer =
+      ask(c,
+          {N_("SINULLA EI OLE MUKANASI SHAKKILAUTAA EIKÄ NAPPULOITA."),
+           N_("HALUAISITKO LÄHTEÄ OSTAMAAN NE?"), N_("1 = JOO"), N_("2 = EIPÄ TARVII")},
+          "?");
   if (answer == "1") return Scene::ChessDepartment;
   if (answer == "2") return Scene::Toilet;
   return Scene::ChessQuestion;
@@ -65,10 +67,10 @@ Scene chessQuestion(Game& game) {
 
 Scene chessDepartment(Game& game) {
   Console& c = game.console;
-  showMessage(c, {"KÄVELET KOHTI TAVARATALON SHAKKIOSASTOA."});
-  showMessage(c, {"OLET SHAKKIOSASTOLLA.", "OSTAT SHAKKILAUDAN JA NAPPULAT."});
-  showMessage(c, {"PELAAT SHAKKIA"});
-  showMessage(c, {"LOPETAT SHAKIN PELAAMISEN JA PALAAT TAKAISIN UIMARANNALLE."});
+  showMessage(c, {N_("KÄVELET KOHTI TAVARATALON SHAKKIOSASTOA.")});
+  showMessage(c, {N_("OLET SHAKKIOSASTOLLA."), N_("OSTAT SHAKKILAUDAN JA NAPPULAT.")});
+  showMessage(c, {N_("PELAAT SHAKKIA")});
+  showMessage(c, {N_("LOPETAT SHAKIN PELAAMISEN JA PALAAT TAKAISIN UIMARANNALLE.")});
   return Scene::Beach;
 }
 
@@ -84,13 +86,13 @@ Scene doBusiness(Game& game) {
   // The restaurant's food kills only until he has once chosen to play again at once.
   if (state.gameOverAnswer != "1" && state.ateAtRestaurant()) {
     showBusinessOutcome(
-        c, "TEET TARPEESI JA SITÄ TULEE KUIN SAAVISTA! KIPU HELPOTTAA, MUTTA KUOLET HAJUUN.");
+        c, N_("TEET TARPEESI JA SITÄ TULEE KUIN SAAVISTA! KIPU HELPOTTAA, MUTTA KUOLET HAJUUN."));
     return Scene::GameOver;
   }
   c.seedRandomFromClock();
   const int outcome = static_cast<int>(2 * c.randomUnit()) + 1;
-  showBusinessOutcome(c, outcome == 1 ? "TEET TARPEESI JA HUOMAAT, ETTÄ SINULLA ON UMMETUS."
-                                      : "TEET TARPEESI JA HUOMAAT, ETTÄ SINULLA ON RIPULI.");
+  showBusinessOutcome(c, outcome == 1 ? N_("TEET TARPEESI JA HUOMAAT, ETTÄ SINULLA ON UMMETUS.")
+                                      : N_("TEET TARPEESI JA HUOMAAT, ETTÄ SINULLA ON RIPULI."));
   return Scene::Toilet;
 }
 
@@ -105,7 +107,7 @@ Scene lookAround(Game& game) {
   if (answer == "2") return Scene::DoBusiness;
   if (answer == "3") return Scene::HandDryer;
   if (answer == "4") {
-    showMessage(c, {"OVI HEITTI SINUT UIMARANNALLE! :("});
+    showMessage(c, {N_("OVI HEITTI SINUT UIMARANNALLE! :(")});
     return Scene::Beach;
   }
   if (answer == "5") return Scene::GraffitiWall;
@@ -116,7 +118,7 @@ Scene handDryer(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer =
-      ask(c, {"KUIVAAJA ON RIKKI.", "1 = KORJAAT SEN", "2 = ETKÄ KORJAA!"}, "?");
+      ask(c, {N_("KUIVAAJA ON RIKKI."), N_("1 = KORJAAT SEN"), N_("2 = ETKÄ KORJAA!")}, "?");
   if (answer == "1") return Scene::DryerNote;
   if (answer == "2") return Scene::Toilet;
   return Scene::HandDryer;
@@ -124,11 +126,11 @@ Scene handDryer(Game& game) {
 
 Scene dryerNote(Game& game) {
   Console& c = game.console;
-  showMessage(
-      c, {"AVAAT KUIVAAJAN JA LÖYDÄT SEN SISÄLTÄ LAPUN.", "LAPUSSA LUKEE:", "*MADE IN SWITZERLAND*",
-          "TÄMÄ ILMIÖMÄISEN SELVÄ VIESTI ANTAA SINULLE HULLUN IDEAN,",
-          "NIIN HULLUN, ETTÄ SE VOISI JOPA TOIMIA:",
-          "SINÄ MATKUSTAT NYT SVEITSIIN!!!!!!!!!!!!!!!!!!!!!!!!!"});
+  showMessage(c, {N_("AVAAT KUIVAAJAN JA LÖYDÄT SEN SISÄLTÄ LAPUN."), N_("LAPUSSA LUKEE:"),
+                  N_("*MADE IN SWITZERLAND*"),
+                  N_("TÄMÄ ILMIÖMÄISEN SELVÄ VIESTI ANTAA SINULLE HULLUN IDEAN,"),
+                  N_("NIIN HULLUN, ETTÄ SE VOISI JOPA TOIMIA:"),
+                  N_("SINÄ MATKUSTAT NYT SVEITSIIN!!!!!!!!!!!!!!!!!!!!!!!!!")});
   return Scene::Airport;
 }
 
@@ -147,7 +149,8 @@ void drawWrittenWall(Console& c, const std::string& message, GraffitiLook look) 
   c.setColor(15, 11);
   c.clearScreen();
   c.setColor(5, 11);
-  printAt(c, 12, 40, message);
+  c.locate(12, 40);
+  c.printLine(Typed{message});
   c.setColor(15, 11);
   drawGraffiti(c, look);
 }
@@ -157,11 +160,11 @@ Scene wallMessageQuestion(Game& game) {
   c.setColor(15, 1);
   c.clearScreen();
   const std::string answer =
-      ask(c, {"KIRJOITATKO OMAN VIESTISI SEINÄLLE?", "1 = JOO", "2 = EN"}, "?");
+      ask(c, {N_("KIRJOITATKO OMAN VIESTISI SEINÄLLE?"), N_("1 = JOO"), N_("2 = EN")}, "?");
   if (answer == "2") return Scene::ToiletAgain;
   if (answer != "1") return Scene::WallMessageQuestion;
   // The request follows on the next row, without clearing.
-  c.printLine("NAKUTTELE VIESTISI:");
+  c.printLine(N_("NAKUTTELE VIESTISI:"));
   game.state.wallMessage = c.inputLine("-");
   drawWrittenWall(c, game.state.wallMessage, GraffitiLook::FirstVisit);
   waitKey(c);

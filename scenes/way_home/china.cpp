@@ -18,16 +18,16 @@ Scene secondFlightMenu(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer = ask(c,
-                                 {"OLET LENTOKONEESSA, TAAS VAIHTEEKSI", "1 = OSTAT KAHVIN",
-                                  "2 = OSTAT COLAN", "3 = MYYT MATKARADIOSI"},
+                                 {N_("OLET LENTOKONEESSA, TAAS VAIHTEEKSI"), N_("1 = OSTAT KAHVIN"),
+                                  N_("2 = OSTAT COLAN"), N_("3 = MYYT MATKARADIOSI")},
                                  "?");
   if (answer == "1") {
-    showMessage(c, {"OLIPA KUUMAA KAHVIA. IHAN KIELI PALO"});
+    showMessage(c, {N_("OLIPA KUUMAA KAHVIA. IHAN KIELI PALO")});
     return Scene::ChinaLanding;
   }
   if (answer == "2") return Scene::ColaChoice;
   if (answer == "3") {
-    showMessage(c, {"EI KUKAAN OSTANUT SINUN RADIOTASI"});
+    showMessage(c, {N_("EI KUKAAN OSTANUT SINUN RADIOTASI")});
     return Scene::ChinaLanding;
   }
   return Scene::SecondFlightMenu;
@@ -36,20 +36,20 @@ Scene secondFlightMenu(Game& game) {
 Scene colaChoice(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(c, {"1 = PEPSI", "2 = COCA COLA"}, "KUMPI? ");
+  const std::string answer = ask(c, {N_("1 = PEPSI"), N_("2 = COCA COLA")}, N_("KUMPI? "));
   if (answer == "1") {
-    showMessage(c, {"AAH! FEELS GOOD!"});
+    showMessage(c, {N_("AAH! FEELS GOOD!")});
     return Scene::ChinaLanding;
   }
   if (answer == "2") {
-    showMessage(c, {"ALASHAN TUO MÄNI."});
+    showMessage(c, {N_("ALASHAN TUO MÄNI.")});
     return Scene::ChinaLanding;
   }
   return Scene::ColaChoice;  // the cola question again, not the whole menu
 }
 
 Scene chinaLanding(Game& game) {
-  showMessage(game.console, {"LENTOKONE LASKEUTUU", "OLET KIINASSA"});
+  showMessage(game.console, {N_("LENTOKONE LASKEUTUU"), N_("OLET KIINASSA")});
   return Scene::ChinaMenu;
 }
 
@@ -57,11 +57,11 @@ Scene chinaMenu(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer = ask(c,
-                                 {"MINNEKÄS MENET ENSIKSI?", "1 = JAPANIIN",
-                                  "2 = MEI LINGIN LUOKSE", "3 = TAO TSUNGIN LUOKSE"},
+                                 {N_("MINNEKÄS MENET ENSIKSI?"), N_("1 = JAPANIIN"),
+                                  N_("2 = MEI LINGIN LUOKSE"), N_("3 = TAO TSUNGIN LUOKSE")},
                                  "?");
-  if (answer == "1") showMessage(c, {"EI OO RAHHOO"});
-  if (answer == "2") showMessage(c, {"ET TUNNE KETÄÄN MEI LINGIÄ"});
+  if (answer == "1") showMessage(c, {N_("EI OO RAHHOO")});
+  if (answer == "2") showMessage(c, {N_("ET TUNNE KETÄÄN MEI LINGIÄ")});
   if (answer == "3") return Scene::TaoStory;
   return Scene::ChinaMenu;
 }
@@ -74,26 +74,27 @@ void taoScreen(Console& c) {
 
 Scene taoStory(Game& game) {
   Console& c = game.console;
-  showMessage(c, {"MENET TAON LUOKSE"});
+  showMessage(c, {N_("MENET TAON LUOKSE")});
   taoScreen(c);
-  printLines(
-      c, {"TAO KERTOO:", "-EILEN ILLALLA, JUURI KUN OLIN MENOSSA NUKKUMAAN, KUULIN TAKAPIHALTANI",
-          "EPÄMÄÄRÄISTÄ ÄÄNTÄ. MUTTA KUN MENIN KATSOMAAN, SIELLÄ EI OLLUT MITÄÄN.",
-          "SELLAISTA SE VANHUUS TEETTÄÄ, HEHEH..."});
+  printLines(c, {N_("TAO KERTOO:"),
+                 N_("-EILEN ILLALLA, JUURI KUN OLIN MENOSSA NUKKUMAAN, KUULIN TAKAPIHALTANI"),
+                 N_("EPÄMÄÄRÄISTÄ ÄÄNTÄ. MUTTA KUN MENIN KATSOMAAN, SIELLÄ EI OLLUT MITÄÄN."),
+                 N_("SELLAISTA SE VANHUUS TEETTÄÄ, HEHEH...")});
   waitKey(c);
-  showMessage(
-      c, {"TÄSTÄ TARINASTA SINULLE PÄLKÄHTÄÄ PÄÄHÄN AIVAN HULLU IDEA!", "MENET TAON TAKAPIHALLE."});
+  showMessage(c, {N_("TÄSTÄ TARINASTA SINULLE PÄLKÄHTÄÄ PÄÄHÄN AIVAN HULLU IDEA!"),
+                  N_("MENET TAON TAKAPIHALLE.")});
   return Scene::TaoBackyard;
 }
 
 Scene taoBackyard(Game& game) {
   Console& c = game.console;
   taoScreen(c);
-  printLines(c, {"TAKAPIHALLA:", "sinä - HEI TAO!", "tao - NO MITÄS NYT, JORKKI-SAN?",
-                 "sinä - EN MINÄ MIKÄÄN SANIAINEN OLE!", "tao - KERROHAN NYT HUOLESI, POIKA.",
-                 "sinä - ONKO TÄÄLLÄ RUOHO AINA OLLUT NÄIN PALANUTTA?",
-                 "tao - EI OLE, JORKKI-SA... ÖÖ, TARKOITAN JORKKI.",
-                 "sinä - GRRR... TÄÄLLÄ ON SIIS OLLUT UFOJA!", "tao - NIINPÄ NÄYTTÄÄ OLLEEN."});
+  printLines(
+      c, {N_("TAKAPIHALLA:"), N_("sinä - HEI TAO!"), N_("tao - NO MITÄS NYT, JORKKI-SAN?"),
+          N_("sinä - EN MINÄ MIKÄÄN SANIAINEN OLE!"), N_("tao - KERROHAN NYT HUOLESI, POIKA."),
+          N_("sinä - ONKO TÄÄLLÄ RUOHO AINA OLLUT NÄIN PALANUTTA?"),
+          N_("tao - EI OLE, JORKKI-SA... ÖÖ, TARKOITAN JORKKI."),
+          N_("sinä - GRRR... TÄÄLLÄ ON SIIS OLLUT UFOJA!"), N_("tao - NIINPÄ NÄYTTÄÄ OLLEEN.")});
   waitKey(c);
   return Scene::Provisions;
 }
@@ -101,8 +102,8 @@ Scene taoBackyard(Game& game) {
 Scene provisions(Game& game) {
   // Shopping for space costs nothing and asks nothing.
   for (std::string_view line :
-       {"MENET SIIS AVARUUTEEN UFOJA METSÄSTÄMÄÄN", "ENSIKSI TARVITSET RUOKAA EVÄÄKSI", "OSTETTU",
-        "SITTEN TARVITSET AVARUUSALUKSEN", "OSTETTU"}) {
+       {N_("MENET SIIS AVARUUTEEN UFOJA METSÄSTÄMÄÄN"), N_("ENSIKSI TARVITSET RUOKAA EVÄÄKSI"),
+        N_("OSTETTU"), N_("SITTEN TARVITSET AVARUUSALUKSEN"), N_("OSTETTU")}) {
     showMessage(game.console, {line});
   }
   return Scene::GunShop;
@@ -112,14 +113,15 @@ Scene gunShop(Game& game) {
   Console& c = game.console;
   pictureScreen(c, drawGunPicture);
   // The UFO fight looks at the last line typed here, whatever it was.
-  game.state.gunAnswer = ask(c,
-                             {"OSTATKO YSIMILLISEN ASEEN?", "1 = OSTAN MINÄ!", "2 = EN MINÄ OSTA!",
-                              "3 = TÄMÄHÄN MENEE TÖRKEÄKSI! LOPETA PELI!!!"},
-                             "?");
+  game.state.gunAnswer =
+      ask(c,
+          {N_("OSTATKO YSIMILLISEN ASEEN?"), N_("1 = OSTAN MINÄ!"), N_("2 = EN MINÄ OSTA!"),
+           N_("3 = TÄMÄHÄN MENEE TÖRKEÄKSI! LOPETA PELI!!!")},
+          "?");
   const std::string& answer = game.state.gunAnswer;
-  if (answer == "1") showMessage(c, {"OSTETTU"});
+  if (answer == "1") showMessage(c, {N_("OSTETTU")});
   if (answer == "1" || answer == "2") {
-    showMessage(c, {"JA SITTEN MATKAAN:"});
+    showMessage(c, {N_("JA SITTEN MATKAAN:")});
     return Scene::SpaceTrip;
   }
   if (answer == "3") return Scene::Farewell;

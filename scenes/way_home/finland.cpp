@@ -8,9 +8,9 @@ namespace jorkki {
 namespace {
 
 // Only Stockmann's door is shut: black instead of grey.
-constexpr ShopSign kStockmann{"STOCKMAN", 59, 0, "ABSOLUT STOCKMAN", 56, ""};
-constexpr ShopSign kKShop{"K-SHOP", 59, 7, "K-LÄHIKAUPPA", 57, ""};
-constexpr ShopSign kSMarket{"S-MARKET!", 57, 7, "THE S-MARKET", 57, ""};
+constexpr ShopSign kStockmann{N_("STOCKMAN"), 59, 0, N_("ABSOLUT STOCKMAN"), 56, ""};
+constexpr ShopSign kKShop{N_("K-SHOP"), 59, 7, N_("K-LÄHIKAUPPA"), 57, ""};
+constexpr ShopSign kSMarket{N_("S-MARKET!"), 57, 7, N_("THE S-MARKET"), 57, ""};
 
 /// The shop on a blue screen, its message from the top left, a key.
 void showShopFront(Console& c, const ShopSign& sign,
@@ -23,9 +23,10 @@ void showShopFront(Console& c, const ShopSign& sign,
 Scene helsinkiAirport(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c, {"OLET HELSINKI-VANTAAN LENTOKENTÄLLÄ.", "1 = KOTIIN", "2 = OSTAMAAN AURINKORASVAA"},
-          "KUMPI? ");
+  const std::string answer = ask(c,
+                                 {N_("OLET HELSINKI-VANTAAN LENTOKENTÄLLÄ."), N_("1 = KOTIIN"),
+                                  N_("2 = OSTAMAAN AURINKORASVAA")},
+                                 N_("KUMPI? "));
   if (answer == "1") return Scene::HomeQuiz;
   if (answer == "2") return Scene::ShopChoice;
   return Scene::HelsinkiAirport;
@@ -34,15 +35,16 @@ Scene helsinkiAirport(Game& game) {
 Scene shopChoice(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c, {"MIHIN KAUPPAAN?", "1 = STOCKMAN", "2 = K-LÄHIKAUPPA", "3 = S-MARKET"}, "?");
+  const std::string answer = ask(
+      c, {N_("MIHIN KAUPPAAN?"), N_("1 = STOCKMAN"), N_("2 = K-LÄHIKAUPPA"), N_("3 = S-MARKET")},
+      "?");
   if (answer == "1") {
-    showShopFront(c, kStockmann, {"STOCKMAN LAITTOI JUURI OVENSA KIINNI"});
+    showShopFront(c, kStockmann, {N_("STOCKMAN LAITTOI JUURI OVENSA KIINNI")});
   } else if (answer == "2") {
-    showShopFront(c, kKShop, {"OSTIT PIRKKA-AURINKOVOIDETTA", "PÄÄSIT PELIN LÄPI!"});
+    showShopFront(c, kKShop, {N_("OSTIT PIRKKA-AURINKOVOIDETTA"), N_("PÄÄSIT PELIN LÄPI!")});
     return Scene::Ending;
   } else if (answer == "3") {
-    showShopFront(c, kSMarket, {"TÄÄLLÄ MYYDÄÄN VAIN ULKOMAISIA AURINKORASVOJA"});
+    showShopFront(c, kSMarket, {N_("TÄÄLLÄ MYYDÄÄN VAIN ULKOMAISIA AURINKORASVOJA")});
   }
   return Scene::ShopChoice;
 }
@@ -50,19 +52,20 @@ Scene shopChoice(Game& game) {
 Scene homeQuiz(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(c,
-                                 {"MISSÄ JORKKI ASUU?", "1 = PIELAVEDELLÄ", "2 = KUOPIOSSA",
-                                  "3 = HÖTTÖLÄLLÄ", "4 = HEINOLASSA", "5 = TURUSSA"},
-                                 "?");
+  const std::string answer =
+      ask(c,
+          {N_("MISSÄ JORKKI ASUU?"), N_("1 = PIELAVEDELLÄ"), N_("2 = KUOPIOSSA"),
+           N_("3 = HÖTTÖLÄLLÄ"), N_("4 = HEINOLASSA"), N_("5 = TURUSSA")},
+          "?");
   if (answer == "1") {
-    showMessage(c, {"AIVAN OIKEIN! JORKKI TOSIAAN ASUU PIELAVEDELLÄ.",
-                    "RYNTÄÄT KOTIIN JA NAPPAAT KAAPISTA TÄYDEN PURKIN AURINKORASVAA.",
-                    "VOI SITÄ TUNNETTA!", "KATSOTAANPA, MITÄ JORKKI NYT KEKSII..."});
+    showMessage(c, {N_("AIVAN OIKEIN! JORKKI TOSIAAN ASUU PIELAVEDELLÄ."),
+                    N_("RYNTÄÄT KOTIIN JA NAPPAAT KAAPISTA TÄYDEN PURKIN AURINKORASVAA."),
+                    N_("VOI SITÄ TUNNETTA!"), N_("KATSOTAANPA, MITÄ JORKKI NYT KEKSII...")});
     return Scene::Ending;
   }
   if (answer == "3") return Scene::HottolaVisit;
   if (answer == "2" || answer == "4" || answer == "5") {
-    showMessage(c, {"EIPÄS! EI JORKKI SIELLÄ ASU. PAIKALLISET PIEKSIVÄT SINUT HENGILTÄ."});
+    showMessage(c, {N_("EIPÄS! EI JORKKI SIELLÄ ASU. PAIKALLISET PIEKSIVÄT SINUT HENGILTÄ.")});
     return Scene::GameOver;
   }
   return Scene::HomeQuiz;
@@ -79,38 +82,38 @@ Scene hottolaVisit(Game& game) {
 
 Scene loneliness(Game& game) {
   showMessage(game.console,
-              {"SAAVUT HÖTTÖLÄÄN JA IHAILET MAISEMIA. ET KUITENKAAN ASU TÄÄLLÄ ETKÄ TUNNE",
-               "TÄÄLTÄ KETÄÄN, JOTEN KUOLET YKSINÄISYYTEEN. =("});
+              {N_("SAAVUT HÖTTÖLÄÄN JA IHAILET MAISEMIA. ET KUITENKAAN ASU TÄÄLLÄ ETKÄ TUNNE"),
+               N_("TÄÄLTÄ KETÄÄN, JOTEN KUOLET YKSINÄISYYTEEN. =(")});
   return Scene::Farewell;
 }
 
 Scene authorsHome(Game& game) {
   showMessage(game.console,
-              {"HÖTTÖLÄÄN SAAVUTTUASI HUOMAAT, ETTET ASU TÄÄLLÄ. ONNEKSI OLET TUTUSTUNUT",
-               "PELIN TEKIJÄÄN! KÄVELET HÄNEN KADULLEEN JA SOITAT HÄNEN OVIKELLOAAN.",
-               "KOLKKI AVAA OVEN, TERVEHTII SINUA JA PYYTÄÄ PEREMMÄLLE.",
-               "KERROT HÄNELLE KAIKEN, MITÄ MATKALLASI ON TAPAHTUNUT.",
-               "KOLKKI PAINAA KÄTEESI TÄYDEN PULLON AURINKORASVAA JA SANOO:",
-               "\"USE IT WISELY, POIKA. KÄYTÄ SITÄ VIISAASTI!\"",
-               "KIITÄT HÄNTÄ. RAHAA SINULLA EI OLE, JOTEN PYYDÄT KYYTIÄ KOTIIN.",
-               "KOLKKI KESKEYTTÄÄ: \"TOTTA KAI! HELIKOPTERI ON KATOLLA, MENNÄÄN!\"",
-               "HÄN LENNÄTTÄÄ SINUT KOTIIN PIELAVEDELLE.", "OLET TAAS ONNELLINEN.", "",
-               "KUN JÄÄT YKSIN, INNOSTUT HIUKAN LIIKAA JA:"});
+              {N_("HÖTTÖLÄÄN SAAVUTTUASI HUOMAAT, ETTET ASU TÄÄLLÄ. ONNEKSI OLET TUTUSTUNUT"),
+               N_("PELIN TEKIJÄÄN! KÄVELET HÄNEN KADULLEEN JA SOITAT HÄNEN OVIKELLOAAN."),
+               N_("KOLKKI AVAA OVEN, TERVEHTII SINUA JA PYYTÄÄ PEREMMÄLLE."),
+               N_("KERROT HÄNELLE KAIKEN, MITÄ MATKALLASI ON TAPAHTUNUT."),
+               N_("KOLKKI PAINAA KÄTEESI TÄYDEN PULLON AURINKORASVAA JA SANOO:"),
+               N_("\"USE IT WISELY, POIKA. KÄYTÄ SITÄ VIISAASTI!\""),
+               N_("KIITÄT HÄNTÄ. RAHAA SINULLA EI OLE, JOTEN PYYDÄT KYYTIÄ KOTIIN."),
+               N_("KOLKKI KESKEYTTÄÄ: \"TOTTA KAI! HELIKOPTERI ON KATOLLA, MENNÄÄN!\""),
+               N_("HÄN LENNÄTTÄÄ SINUT KOTIIN PIELAVEDELLE."), N_("OLET TAAS ONNELLINEN."), "",
+               N_("KUN JÄÄT YKSIN, INNOSTUT HIUKAN LIIKAA JA:")});
   return Scene::Ending;
 }
 
 [[noreturn]] void showClosingScreen(Console& c) {
   c.setColor(14, 5);
   c.clearScreen();
-  printLines(
-      c, {"PELI ON NYT PELATTU LÄPI! MUTTA MITÄ IHMETTÄ JORKKI TEKEE AURINKORASVALLA",
-          "PIMEÄSSÄ SUOMESSA KESKELLÄ KYLMÄÄ SYKSYÄ?",
-          "SEN NÄET JATKO-OSASSA \"JORKKI PÖLHÖLLÄINEN: PIPORETKI\"!",
-          "PAJUPILLIPAJA KIITTÄÄ PELAAMISESTA! KERRO MEILLE, MIKÄ PELISSÄ OLI KIVAA,",
-          "MITÄ BUGEJA LÖYSIT JA MINKÄ ARVOSANAN (0-10) PELI MIELESTÄSI ANSAITSEE.", "",
-          "KIRJEET JA KORTIT OSOITTEESEEN:", "PAJUPILLIPAJA / KALLE KOLKKINEN", "PAJUPILLIKUJA 7 B",
-          "00000 HÖTTÖLÄ", "", "*************************", "* SÄHKÖPOSTIA:          *",
-          "* pajupilli@example.com *", "*************************"});
+  printLines(c, {N_("PELI ON NYT PELATTU LÄPI! MUTTA MITÄ IHMETTÄ JORKKI TEKEE AURINKORASVALLA"),
+                 N_("PIMEÄSSÄ SUOMESSA KESKELLÄ KYLMÄÄ SYKSYÄ?"),
+                 N_("SEN NÄET JATKO-OSASSA \"JORKKI PÖLHÖLLÄINEN: PIPORETKI\"!"),
+                 N_("PAJUPILLIPAJA KIITTÄÄ PELAAMISESTA! KERRO MEILLE, MIKÄ PELISSÄ OLI KIVAA,"),
+                 N_("MITÄ BUGEJA LÖYSIT JA MINKÄ ARVOSANAN (0-10) PELI MIELESTÄSI ANSAITSEE."), "",
+                 N_("KIRJEET JA KORTIT OSOITTEESEEN:"), N_("PAJUPILLIPAJA / KALLE KOLKKINEN"),
+                 N_("PAJUPILLIKUJA 7 B"), N_("00000 HÖTTÖLÄ"), "", "*************************",
+                 N_("* SÄHKÖPOSTIA:          *"), N_("* pajupilli@example.com *"),
+                 "*************************"});
   waitKey(c);
   c.endProgram();
 }

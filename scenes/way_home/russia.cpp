@@ -11,7 +11,7 @@ namespace {
 std::string askYesOrNo(Console& c, std::initializer_list<std::string_view> lines) {
   c.clearScreen();
   printLines(c, lines);
-  return ask(c, {"1 = JUU", "2 = EI"}, "?");
+  return ask(c, {N_("1 = JUU"), N_("2 = EI")}, "?");
 }
 
 // The two scenes of the wider journey only name the sub-scene where each starts.
@@ -19,20 +19,21 @@ Scene flightToRussia(Game&) { return Scene::FlightToRussiaMenu; }
 Scene russia(Game&) { return Scene::RussiaArrival; }
 
 void sitDown(Console& c) {
-  showMessage(c, {"ISTUSKELET"});
-  showMessage(c, {"OLET ISTUMA-ASENNOSSA"});
-  showMessage(c, {"ISTUSKELET"});
+  showMessage(c, {N_("ISTUSKELET")});
+  showMessage(c, {N_("OLET ISTUMA-ASENNOSSA")});
+  showMessage(c, {N_("ISTUSKELET")});
 }
 
 Scene flightToRussiaMenu(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer = ask(c,
-                                 {"OLET LENTOKONEESSA KOHTI VENÄJÄÄ", "MITÄ TEET?",
-                                  "1 = HYPPÄÄT ALAS", "2 = ISTUT ALAS", "3 = KATSOT ALAS"},
-                                 "?");
+  const std::string answer =
+      ask(c,
+          {N_("OLET LENTOKONEESSA KOHTI VENÄJÄÄ"), N_("MITÄ TEET?"), N_("1 = HYPPÄÄT ALAS"),
+           N_("2 = ISTUT ALAS"), N_("3 = KATSOT ALAS")},
+          "?");
   if (answer == "1") {
-    showMessage(c, {"NÄIN SIINÄ KÄY.", "KUOLIT TIETENKIN"});
+    showMessage(c, {N_("NÄIN SIINÄ KÄY."), N_("KUOLIT TIETENKIN")});
     return Scene::GameOver;
   }
   if (answer == "2") {
@@ -40,7 +41,7 @@ Scene flightToRussiaMenu(Game& game) {
     return Scene::Russia;
   }
   if (answer == "3") {
-    showMessage(c, {"KATSOT ALAS, JA NÄET MEREN", "ISTUT ALAS"});
+    showMessage(c, {N_("KATSOT ALAS, JA NÄET MEREN"), N_("ISTUT ALAS")});
     sitDown(c);
     return Scene::Russia;
   }
@@ -48,7 +49,7 @@ Scene flightToRussiaMenu(Game& game) {
 }
 
 Scene russiaArrival(Game& game) {
-  showMessage(game.console, {"OLET VENÄJÄLLÄ"});
+  showMessage(game.console, {N_("OLET VENÄJÄLLÄ")});
   return Scene::RussiaMenu;
 }
 
@@ -56,7 +57,8 @@ Scene russiaMenu(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer =
-      ask(c, {"MINNE MENET", "1 = MOSCOWA", "2 = PIETARI", "3 = TSHERNOBIL"}, "KERRO! ");
+      ask(c, {N_("MINNE MENET"), N_("1 = MOSCOWA"), N_("2 = PIETARI"), N_("3 = TSHERNOBIL")},
+          N_("KERRO! "));
   if (answer == "1") return Scene::Moscow;
   if (answer == "2") return Scene::StPetersburg;
   if (answer == "3") return Scene::Chernobyl;
@@ -66,12 +68,12 @@ Scene russiaMenu(Game& game) {
 Scene moscow(Game& game) {
   Console& c = game.console;
   const std::string answer = askYesOrNo(
-      c, {"KIERTELET MOSKOVAA, KUN VASTAASI TULEE LADA.",
-          "LADAN KYLJESSÄ LUKEE:", "KIERTOMATKOJA TSHERNOBILIIN", "KÄYTKÖ TSHERNOBILISSÄ"});
+      c, {N_("KIERTELET MOSKOVAA, KUN VASTAASI TULEE LADA."), N_("LADAN KYLJESSÄ LUKEE:"),
+          N_("KIERTOMATKOJA TSHERNOBILIIN"), N_("KÄYTKÖ TSHERNOBILISSÄ")});
   if (answer == "1") return Scene::Chernobyl;
   if (answer == "2") {
-    showMessage(c, {"EI SIIS TSHERNOBILIIN", "KÄVELET KADULLA"});
-    showMessage(c, {"KÄVELET KADULLA"});
+    showMessage(c, {N_("EI SIIS TSHERNOBILIIN"), N_("KÄVELET KADULLA")});
+    showMessage(c, {N_("KÄVELET KADULLA")});
     return Scene::SkodaTour;
   }
   return Scene::Moscow;
@@ -79,17 +81,17 @@ Scene moscow(Game& game) {
 
 /// The first wallet on the way is always empty; the one worth having lies further on.
 void walkToTheWallet(Console& c) {
-  showMessage(c, {"EI PIETARIINKAAN.", "KÄVELET ETIÄPÄIN"});
-  showMessage(c,
-              {"KÄVELET PITKÄÄN JA HARTAASTI, KUNNES LÖYDÄT LOMPAKON.", "OTAT SEN JA KURKISTAT:"});
-  showMessage(c, {"TYHJÄÄ TÄYNNÄ! HEITÄT LOMPAKON TAKAISIN MAAHAN", "JA JATKAT MATKAA."});
+  showMessage(c, {N_("EI PIETARIINKAAN."), N_("KÄVELET ETIÄPÄIN")});
+  showMessage(c, {N_("KÄVELET PITKÄÄN JA HARTAASTI, KUNNES LÖYDÄT LOMPAKON."),
+                  N_("OTAT SEN JA KURKISTAT:")});
+  showMessage(c, {N_("TYHJÄÄ TÄYNNÄ! HEITÄT LOMPAKON TAKAISIN MAAHAN"), N_("JA JATKAT MATKAA.")});
 }
 
 Scene skodaTour(Game& game) {
   Console& c = game.console;
   const std::string answer =
-      askYesOrNo(c, {"VASTAASI TULEE SKODA", "SKODAN KYLJESSÄ LUKEE:", "KIERTOMATKOJA PIETARIIN",
-                     "MENETKÖ PIETARIIN?"});
+      askYesOrNo(c, {N_("VASTAASI TULEE SKODA"), N_("SKODAN KYLJESSÄ LUKEE:"),
+                     N_("KIERTOMATKOJA PIETARIIN"), N_("MENETKÖ PIETARIIN?")});
   if (answer == "1") return Scene::StPetersburg;
   if (answer == "2") {
     walkToTheWallet(c);
@@ -99,7 +101,7 @@ Scene skodaTour(Game& game) {
 }
 
 Scene stPetersburg(Game& game) {
-  showMessage(game.console, {"KIERTELET YMPÄRI PIETARIA"});
+  showMessage(game.console, {N_("KIERTELET YMPÄRI PIETARIA")});
   return Scene::StPetersburgSignMan;
 }
 
@@ -107,19 +109,19 @@ Scene stPetersburg(Game& game) {
 Scene stPetersburgSignMan(Game& game) {
   Console& c = game.console;
   const std::string answer =
-      askYesOrNo(c, {"VASTAASI TULEE MIES, JOLLA ON KYLTTI OTSASSAAN.",
-                     "KYLTISSÄ LUKEE:", "KIERTOMATKOJA TSHERNOBILIIN", "MENETKÖ TSHERNOBILIIN?"});
+      askYesOrNo(c, {N_("VASTAASI TULEE MIES, JOLLA ON KYLTTI OTSASSAAN."), N_("KYLTISSÄ LUKEE:"),
+                     N_("KIERTOMATKOJA TSHERNOBILIIN"), N_("MENETKÖ TSHERNOBILIIN?")});
   if (answer == "1") return Scene::Chernobyl;
-  if (answer == "2") showMessage(c, {"KULJESKELET KADULLA"});
+  if (answer == "2") showMessage(c, {N_("KULJESKELET KADULLA")});
   return Scene::StPetersburgSignMan;
 }
 
 Scene chernobyl(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  c.printLine("OLET TSHERNOBILISSÄ ");
+  c.printLine(N_("OLET TSHERNOBILISSÄ "));
   c.setColor(20);
-  printLines(c, {"YDINJÄTE VAARA!!!", "YDINJÄTE VAARA!!!"});
+  printLines(c, {N_("YDINJÄTE VAARA!!!"), N_("YDINJÄTE VAARA!!!")});
   // White from here on, whatever the foreground was before the warning.
   c.setColor(15);
   waitKey(c);
@@ -129,8 +131,8 @@ Scene chernobyl(Game& game) {
 Scene chernobylQuestion(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c, {"MITTEEPÄ TOUHUAT?", "1 = KIERISKELET YDINJÄTTEESSÄ", "2 = KÄVELET"}, "?");
+  const std::string answer = ask(
+      c, {N_("MITTEEPÄ TOUHUAT?"), N_("1 = KIERISKELET YDINJÄTTEESSÄ"), N_("2 = KÄVELET")}, "?");
   if (answer == "1") return Scene::Superpowers;
   if (answer == "2") return Scene::MopedToMoscow;
   return Scene::ChernobylQuestion;
@@ -149,26 +151,26 @@ Scene superpowers(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"SAIT SUPERVOIMAT!!!", "MITÄ TEET SUPERVOIMILLASI?", "1 = RIKOT TALON",
-           "2 = RIKOT MAAPALLON", "3 = RIKOT AURINGON", "4 = OTAN SUPERVOIMAT POIS"},
+          {N_("SAIT SUPERVOIMAT!!!"), N_("MITÄ TEET SUPERVOIMILLASI?"), N_("1 = RIKOT TALON"),
+           N_("2 = RIKOT MAAPALLON"), N_("3 = RIKOT AURINGON"), N_("4 = OTAN SUPERVOIMAT POIS")},
           "?");
   if (answer == "1") {
-    bigWord(c, "", "RÄKS");
-    showMessage(c, {"VOIMASI LOPPUIVAT."});
+    bigWord(c, "", N_("RÄKS"));
+    showMessage(c, {N_("VOIMASI LOPPUIVAT.")});
     return Scene::ChernobylQuestion;
   }
   if (answer == "2") {
-    bigWord(c, "YHDELLÄ NYRKIN ISKULLA HAJOTIT MAAPALLON:", "POW!!!");
-    showMessage(c, {"TIETYSTI KUOLIT ITSEKIN."});
+    bigWord(c, N_("YHDELLÄ NYRKIN ISKULLA HAJOTIT MAAPALLON:"), N_("POW!!!"));
+    showMessage(c, {N_("TIETYSTI KUOLIT ITSEKIN.")});
     return Scene::GameOver;
   }
   if (answer == "3") {
-    bigWord(c, "", "TULKOON PIMEYS");
-    showMessage(c, {"KUOLIT"});
+    bigWord(c, "", N_("TULKOON PIMEYS"));
+    showMessage(c, {N_("KUOLIT")});
     return Scene::GameOver;
   }
   if (answer == "4") {
-    showMessage(c, {"SUPERVOIMAT POISSA"});
+    showMessage(c, {N_("SUPERVOIMAT POISSA")});
     return Scene::ChernobylQuestion;
   }
   return Scene::Superpowers;
@@ -176,13 +178,13 @@ Scene superpowers(Game& game) {
 
 Scene mopedToMoscow(Game& game) {
   Console& c = game.console;
-  const std::string answer =
-      askYesOrNo(c, {"KÄVELET EDELLEEN, KUNNES VASTAASI PÖRISTÄÄ MOPO.",
-                     "MOPON KYLJESSÄ LUKEE:", "KIERTOMATKOJA MOSKOVAAN", "MENETKÖ MOSKOVAAN?"});
+  const std::string answer = askYesOrNo(
+      c, {N_("KÄVELET EDELLEEN, KUNNES VASTAASI PÖRISTÄÄ MOPO."), N_("MOPON KYLJESSÄ LUKEE:"),
+          N_("KIERTOMATKOJA MOSKOVAAN"), N_("MENETKÖ MOSKOVAAN?")});
   if (answer == "1") return Scene::Moscow;
   if (answer == "2") {
-    showMessage(c, {"EI SIIS MOSKOVAAN.", "KULJET KADULLA"});
-    showMessage(c, {"KULJET KADULLA"});
+    showMessage(c, {N_("EI SIIS MOSKOVAAN."), N_("KULJET KADULLA")});
+    showMessage(c, {N_("KULJET KADULLA")});
     return Scene::MopedToStPetersburg;
   }
   return Scene::MopedToMoscow;
@@ -191,11 +193,11 @@ Scene mopedToMoscow(Game& game) {
 Scene mopedToStPetersburg(Game& game) {
   Console& c = game.console;
   const std::string answer =
-      askYesOrNo(c, {"VASTAASI TULEE TOINEN MOPO",
-                     "MOPON KYLJESSÄ LUKEE:", "KIERTOMATKOJA PIETARIIN", "MENETKÖ PIETARIIN?"});
+      askYesOrNo(c, {N_("VASTAASI TULEE TOINEN MOPO"), N_("MOPON KYLJESSÄ LUKEE:"),
+                     N_("KIERTOMATKOJA PIETARIIN"), N_("MENETKÖ PIETARIIN?")});
   if (answer == "1") return Scene::StPetersburg;
   if (answer == "2") {
-    showMessage(c, {"KÄVELET"});
+    showMessage(c, {N_("KÄVELET")});
     return Scene::MopedToMoscow;
   }
   return Scene::MopedToStPetersburg;
@@ -205,13 +207,13 @@ Scene walletFound(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   const std::string answer =
-      ask(c, {"LÖYDÄT LOMPAKON!", "1 = OTAT SEN", "2 = ET OTA SITÄ"}, "MITEN ON?");
+      ask(c, {N_("LÖYDÄT LOMPAKON!"), N_("1 = OTAT SEN"), N_("2 = ET OTA SITÄ")}, N_("MITEN ON?"));
   if (answer == "1") return Scene::WalletMoney;
   if (answer == "2") {
     // A walk in a circle brings him back to the very same wallet.
-    showMessage(c, {"KÄVELET"});
-    showMessage(c, {"KÄVELET YMPYRÄÄ"});
-    showMessage(c, {"KÄVELET"});
+    showMessage(c, {N_("KÄVELET")});
+    showMessage(c, {N_("KÄVELET YMPYRÄÄ")});
+    showMessage(c, {N_("KÄVELET")});
   }
   return Scene::WalletFound;
 }
@@ -219,16 +221,16 @@ Scene walletFound(Game& game) {
 Scene walletMoney(Game& game) {
   Console& c = game.console;
   c.clearScreen();
-  const std::string answer =
-      ask(c,
-          {"LOMPAKOSTA LÖYTYI PALJON RAHAA !", "1 = MATKUSTAT SVEITSIIN", "2 = MATKUSTAT KIINAAN",
-           "3 = MATKUSTAT MADEIRALLE", "4 = MATKUSTAT SUOMEEN"},
-          "?");
+  const std::string answer = ask(
+      c,
+      {N_("LOMPAKOSTA LÖYTYI PALJON RAHAA !"), N_("1 = MATKUSTAT SVEITSIIN"),
+       N_("2 = MATKUSTAT KIINAAN"), N_("3 = MATKUSTAT MADEIRALLE"), N_("4 = MATKUSTAT SUOMEEN")},
+      "?");
   if (answer == "1") return Scene::FlightToSwitzerland;
   if (answer == "2") return Scene::SecondFlight;
   if (answer == "3") return Scene::Beach;
   // Finland stays out of reach from here, however much money he has.
-  if (answer == "4") showMessage(c, {"KAIKKI VÄYLÄT SUOMEEN OVAT TUKOSSA"});
+  if (answer == "4") showMessage(c, {N_("KAIKKI VÄYLÄT SUOMEEN OVAT TUKOSSA")});
   return Scene::WalletMoney;
 }
 

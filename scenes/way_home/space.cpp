@@ -23,13 +23,13 @@ Scene spaceLaunch(Game& game) {
 Scene spaceCruise(Game& game) {
   Console& c = game.console;
   // The first screen goes straight onto the freshly switched text screen, with no clear.
-  printLines(
-      c, {"AVARUUS ON MUSTA JA SYNKKÄ PAIKKA.", "PARI TÄHTEÄ SENTÄÄN TUIKKII JA PIRISTÄÄ MIELTÄSI.",
-          "AJELET HILJALLEEN ETEENPÄIN."});
+  printLines(c, {N_("AVARUUS ON MUSTA JA SYNKKÄ PAIKKA."),
+                 N_("PARI TÄHTEÄ SENTÄÄN TUIKKII JA PIRISTÄÄ MIELTÄSI."),
+                 N_("AJELET HILJALLEEN ETEENPÄIN.")});
   waitKey(c);
-  showMessage(c,
-              {"ALUS KIIHTYY WARP-NOPEUTEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEN!"});
-  showMessage(c, {"PAAAAALLLLUUUUUUUU NNNOORMAALIINN  NOPEUTEEN"});
+  showMessage(
+      c, {N_("ALUS KIIHTYY WARP-NOPEUTEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEN!")});
+  showMessage(c, {N_("PAAAAALLLLUUUUUUUU NNNOORMAALIINN  NOPEUTEEN")});
   return Scene::UfoAlert;
 }
 
@@ -43,7 +43,8 @@ void drawFlyingSaucer(Console& c) {
   c.setColor(4, 7);
   printAt(c, 17, 45, repeated("■ ", 10));
   c.setColor(0, 7);
-  printAt(c, 16, 53, "UfO");
+  // TRANSLATORS: on the saucer's dome, columns 53 to 56: 4 columns at most.
+  printAt(c, 16, 53, N_("UfO"));
 }
 
 Scene ufoAlert(Game& game) {
@@ -53,23 +54,23 @@ Scene ufoAlert(Game& game) {
   drawFlyingSaucer(c);
   c.setColor(15, 0);
   c.setColor(20);
-  printAt(c, 10, 10, "UFO - ALERT");
-  printAt(c, 11, 10, "UFO - ALERT");
+  printAt(c, 10, 10, N_("UFO - ALERT"));
+  printAt(c, 11, 10, N_("UFO - ALERT"));
   c.locate(12, 10);
   c.setColor(15);
-  c.printLine("UHVOJA TAKANA!!!");
+  c.printLine(N_("UHVOJA TAKANA!!!"));
   waitKey(c);
   // Only the gun bought in China counts. The gun question lets nothing but "1" or "2" through,
   // so anything else is treated as no gun at all.
   if (game.state.gunAnswer == "1") {
-    showMessage(c, {"KÄÄNNYT SALAMANNOPEASTI JA TUHOAT UFOT YHDEKSÄNMILLISELLÄSI!"});
-    showMessage(c, {"TEHTÄVÄ SUORITETTU! KAIKKI VIHREÄT MIEHET ON TUHOTTU.",
-                    "SUUNTAAT TAKAISIN KOHTI MAAPALLOA."});
+    showMessage(c, {N_("KÄÄNNYT SALAMANNOPEASTI JA TUHOAT UFOT YHDEKSÄNMILLISELLÄSI!")});
+    showMessage(c, {N_("TEHTÄVÄ SUORITETTU! KAIKKI VIHREÄT MIEHET ON TUHOTTU."),
+                    N_("SUUNTAAT TAKAISIN KOHTI MAAPALLOA.")});
     return Scene::ShipDestinations;
   }
-  showMessage(c, {"UFOT HYÖKKÄÄVÄT KIMPPUUSI, ETKÄ PYSTY PUOLUSTAUTUMAAN MITENKÄÄN!",
-                  "MOTTAAT VIHREITÄ MIEHIÄ, MUTTA NE AMPUVAT SINUA OUDOLLA VEMPAIMELLA JA",
-                  "VIEVÄT SINUT GLKJ-NIMISELLE PLANEETALLE TUTKITTAVAKSI. =("});
+  showMessage(c, {N_("UFOT HYÖKKÄÄVÄT KIMPPUUSI, ETKÄ PYSTY PUOLUSTAUTUMAAN MITENKÄÄN!"),
+                  N_("MOTTAAT VIHREITÄ MIEHIÄ, MUTTA NE AMPUVAT SINUA OUDOLLA VEMPAIMELLA JA"),
+                  N_("VIEVÄT SINUT GLKJ-NIMISELLE PLANEETALLE TUTKITTAVAKSI. =(")});
   return Scene::GameOver;
 }
 
@@ -80,20 +81,20 @@ Scene shipDestinations(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"MUTTA MINNE?", "VOIT MENNÄ MINNE IKINÄ HALUAT, ONHAN SINULLA AVARUUSALUS!", "1 = ULOS",
-           "2 = SYTYTÄ ALUS PALAMAAN!", "3 = JÄÄ TÄNNE", "4 = JAPANIIN", "5 = VENÄJÄLLE",
-           "6 = suomeen..."},
-          "MINNE SIIS? ");
+          {N_("MUTTA MINNE?"), N_("VOIT MENNÄ MINNE IKINÄ HALUAT, ONHAN SINULLA AVARUUSALUS!"),
+           N_("1 = ULOS"), N_("2 = SYTYTÄ ALUS PALAMAAN!"), N_("3 = JÄÄ TÄNNE"), N_("4 = JAPANIIN"),
+           N_("5 = VENÄJÄLLE"), N_("6 = suomeen...")},
+          N_("MINNE SIIS? "));
   if (answer == "1") {
-    showMessage(c, {"TYHMÄ! KUOLIT HAPENPUUTTEESEEN!"});
+    showMessage(c, {N_("TYHMÄ! KUOLIT HAPENPUUTTEESEEN!")});
     return Scene::GameOver;
   }
   if (answer == "2") {
-    showMessage(c, {"HEITÄT PALAVAN TULITIKUN POLTTOAINETANKKIIN. KABOOM! OLET KUOLLUT."});
+    showMessage(c, {N_("HEITÄT PALAVAN TULITIKUN POLTTOAINETANKKIIN. KABOOM! OLET KUOLLUT.")});
     return Scene::GameOver;
   }
   if (answer == "3") {
-    showMessage(c, {"PARIN KUUKAUDEN PÄÄSTÄ RUOKA LOPPUU. EI EDES JORKKI OLE NOIN TYHMÄ!"});
+    showMessage(c, {N_("PARIN KUUKAUDEN PÄÄSTÄ RUOKA LOPPUU. EI EDES JORKKI OLE NOIN TYHMÄ!")});
     return Scene::ShipDestinations;
   }
   if (answer == "4") return Scene::Japan;
@@ -107,21 +108,21 @@ Scene japan(Game& game) {
   c.clearScreen();
   const std::string answer =
       ask(c,
-          {"VIERAILET JAPANISSA JA OPIT KARATEA. SAAT MYÖS MILJOONA MARKKAA!", "MINNE MENET?",
-           "1 = OPETTELE LISÄÄ KARATEA", "2 = SYTYTÄ ITSESI PALAMAAN!", "3 = OPETTELE JUDOA",
-           "4 = VENÄJÄ", "5 = SUOMI"},
+          {N_("VIERAILET JAPANISSA JA OPIT KARATEA. SAAT MYÖS MILJOONA MARKKAA!"),
+           N_("MINNE MENET?"), N_("1 = OPETTELE LISÄÄ KARATEA"), N_("2 = SYTYTÄ ITSESI PALAMAAN!"),
+           N_("3 = OPETTELE JUDOA"), N_("4 = VENÄJÄ"), N_("5 = SUOMI")},
           "?");
   if (answer == "1") {
-    showMessage(c, {"KUULUISA KARATELEFFOJEN TÄHTI POTKAISI TREENEISSÄ PÄÄSI IRTI. =("});
+    showMessage(c, {N_("KUULUISA KARATELEFFOJEN TÄHTI POTKAISI TREENEISSÄ PÄÄSI IRTI. =(")});
     return Scene::GameOver;
   }
   if (answer == "2") {
-    showMessage(c, {"SYTYTÄT LENTÄJÄNTAKKISI TULEEN SYTKÄRILLÄ JA PALAT KUOLIAAKSI."});
+    showMessage(c, {N_("SYTYTÄT LENTÄJÄNTAKKISI TULEEN SYTKÄRILLÄ JA PALAT KUOLIAAKSI.")});
     return Scene::GameOver;
   }
   if (answer == "3") {
     // No clear: the cheer comes under the typed answer.
-    c.printLine("JEE JEE. OSAAT NYT KARATEA JA JUDOA!");
+    c.printLine(N_("JEE JEE. OSAAT NYT KARATEA JA JUDOA!"));
     waitKey(c);
     return Scene::Japan;
   }

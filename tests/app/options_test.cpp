@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "console/catalog.h"
 
 namespace jorkki {
 namespace {
@@ -50,7 +53,39 @@ TEST(CommandLineTest, AWrongLineIsNamedAndPointsToTheHelp) {
   EXPECT_EQ(usageError(parse({"--window", "--plain"})),
             "jorkki: --plain and --window cannot be used together\n"
             "Try 'jorkki --help' for more information.\n");
-  EXPECT_TRUE(helpText().starts_with("Usage: jorkki [--plain | --window]\n"));
+  EXPECT_TRUE(helpText().starts_with("Usage: jorkki [--plain | --window] [--lang fi"));
+}
+
+TEST(CommandLineTest, TheLanguageComesFromTheLineThenTheSettingNeverTheLocale) {
+  const struct {
+    std::vector<const char*> args;
+    const char* setting;
+    const char* language;
+  } cases[] = {
+      {{}, nullptr, "fi"},
+      {{}, "", "fi"},
+      {{}, "xx", "fi"},  // a setting the game does not know is passed over
+      {{}, "fi", "fi"},
+      {{"--lang", "fi"}, "xx", "fi"},
+      {{"--lang=fi", "--plain"}, nullptr, "fi"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parse(c.args);
+    ASSERT_EQ(line.action, CommandLine::Action::Play);
+    EXPECT_EQ(chooseLanguage(line, c.setting), c.language) << (c.setting ? c.setting : "-");
+  }
+  for (const auto& c : builtInCatalogs()) {
+    const std::string code(c.language);
+    EXPECT_EQ(chooseLanguage(parse({"--lang", code.c_str()}), "fi"), code);
+    EXPECT_EQ(chooseLanguage(parse({}), code.c_str()), code);
+  }
+}
+
+TEST(CommandLineTest, ALanguageTheGameLacksIsAnError) {
+  EXPECT_EQ(parse({"--lang", "sv"}).action, CommandLine::Action::Error);
+  EXPECT_TRUE(
+      usageError(parse({"--lang", "sv"})).starts_with("jorkki: no language 'sv' in this game: fi"));
+  EXPECT_TRUE(usageError(parse({"--lang"})).starts_with("jorkki: --lang needs a language: fi"));
 }
 
 }  // namespace

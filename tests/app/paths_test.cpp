@@ -55,5 +55,14 @@ TEST(PathsTest, TheBuildTreeKeepsEverythingBesideTheGame) {
   EXPECT_EQ(animationDirectory(found), (bin.path() / "data").string());
 }
 
+TEST(PathsTest, ALanguagePlaysTheAnimationsOfItsOwnFolderWhereItHasOne) {
+  const testing::ScratchDirectory data;
+  fs::create_directories(data.path() / "en");
+  const std::string common = data.path().string();
+  EXPECT_EQ(animationDirectoryFor("en", common), (data.path() / "en").string());
+  EXPECT_EQ(animationDirectoryFor("fi", common), common);
+  EXPECT_EQ(animationDirectoryFor("sv", common), common) << "no folder: the Finnish ones";
+}
+
 }  // namespace
 }  // namespace jorkki

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "os/posix/shell_runner.h"
+
 namespace jorkki {
 namespace {
 

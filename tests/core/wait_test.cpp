@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "os/posix/shell_runner.h"
 #include "tests/core/console_fixture.h"
 #include "tests/support/scratch_directory.h"
 

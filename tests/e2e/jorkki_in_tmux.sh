@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real jorkki in a real terminal (tmux, on a server of its own), driven as a player would:
-#   jorkki_in_tmux.sh SCENARIO JORKKI_BINARY
+#   jorkki_in_tmux.sh SCENARIO JORKKI_BINARY [TRANSLATION.po]
 # Every wait polls the pane until what it waits for shows, with a time limit; nothing sleeps
 # for a fixed time.
 set -euo pipefail
@@ -219,6 +219,81 @@ case $scenario in
     wait_until "the shell" 15 test -s "$work/after"
     same_settings after
     [ "$(cat "$work/plays")" = $'PLAY anima1.anm\nPLAY ANIMA3.ANM' ] || fail "the animations: $(cat "$work/plays")"
+    ;;
+
+  english-road)
+    # The winning road again in English (--lang en), each screen known by the start of the
+    # English text of its Finnish message (from po/en.po, so that a reworded translation is
+    # followed); the animations play from the English folder of the data directory.
+    po=$3
+    mkdir -p "$work/data/en"
+    printf '#!/bin/sh\necho "$(basename "$PWD") PLAY $*" >>"%s/plays"\n' "$work" >"$work/PLAY"
+    english() {
+      msgcat --no-wrap "$po" | awk -v id="msgid \"$1\"" '
+        $0 == id { found = 1; next }
+        found && /^msgstr "/ { s = substr($0, 9, length($0) - 9); gsub(/\\"/, "\"", s); print s; exit }'
+    }
+    at() {
+      local text
+      text=$(english "$1" | cut -c1-24)
+      [ -n "$text" ] || fail "no English for: $1"
+      wait_until "$text" 15 shows "$text"
+    }
+    answer_at() { at "$1" && type_line "$2"; }
+    key_at() { at "$1" && tm send-keys -t e2e Space; }
+    type_line 'JORKKI_MUTE=1 ./jorkki --lang en; echo "STATUS=$?"'
+    wait_until "the title screen" 15 row_matches 23 '^█+ Pajupillipaja █+$'
+    wait_until "the English menu" 15 shows "$(english '1 = Aloita peli')"
+    type_line 1
+    answer_at 'OLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA.' 2
+    answer_at 'HOTELLIIN ON KOLME OVEA.' 3
+    answer_at 'VASEMMALLA ON SEINÄ' 2
+    answer_at 'OLET VESSASSA.' 2
+    answer_at 'NÄET PEILIN, PYTYN, KÄSIENKUIVAAJAN, OVEN JA SEINILLÄ SOTKUJA.' 3
+    answer_at 'KUIVAAJA ON RIKKI.' 1
+    key_at '*MADE IN SWITZERLAND*'
+    answer_at 'LENTOKENTÄLLÄ HUOMAAT, ETTÄ SINULLA ON RAHAA VAIN 50 PESETAA.' 1
+    answer_at 'MITENKÄS MEINASIT RAHAA HOMMATA?' 4
+    answer_at 'MINKÄ PANKIN RYÖSTÄT?' 3
+    key_at 'RYÖSTÖ ONNISTUI, SAIT TARPEEKSI RAHAA'
+    answer_at 'ISTUT LENTOKONEESSA, JOKA ON MATKALLA SVEITSIIN.' 3
+    answer_at 'LENTOEMÄNTÄ TULEE KYSYMÄÄN, MAISTUISIKO KAHVI.' 2
+    key_at 'ISTUSKELET'
+    key_at 'SVEITSISSÄ OLLAAN.'
+    key_at 'KUUNNELLAANPA:'
+    answer_at 'äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)' NEIN
+    answer_at 'äijä -DO YA SPEAK ENGLISH THEN?  (YES/NO)' YES
+    key_at 'the guy -I HEARD FROM THE RADIO THAT THE PRESIDENT OF CHINA IS DEAD.'
+    answer_at '1 = MENET KIINAAN' 1
+    answer_at 'OLET LENTOKONEESSA, TAAS VAIHTEEKSI' 1
+    key_at 'OLIPA KUUMAA KAHVIA. IHAN KIELI PALO'
+    key_at 'LENTOKONE LASKEUTUU'
+    answer_at 'MINNEKÄS MENET ENSIKSI?' 3
+    for text in 'MENET TAON LUOKSE' 'TAO KERTOO:' \
+      'TÄSTÄ TARINASTA SINULLE PÄLKÄHTÄÄ PÄÄHÄN AIVAN HULLU IDEA!' 'TAKAPIHALLA:' \
+      'MENET SIIS AVARUUTEEN UFOJA METSÄSTÄMÄÄN' 'ENSIKSI TARVITSET RUOKAA EVÄÄKSI' OSTETTU \
+      'SITTEN TARVITSET AVARUUSALUKSEN' OSTETTU; do
+      key_at "$text"
+    done
+    answer_at 'OSTATKO YSIMILLISEN ASEEN?' 1
+    key_at OSTETTU
+    key_at 'JA SITTEN MATKAAN:'
+    for text in 'AVARUUS ON MUSTA JA SYNKKÄ PAIKKA.' \
+      'ALUS KIIHTYY WARP-NOPEUTEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEN!' \
+      'PAAAAALLLLUUUUUUUU NNNOORMAALIINN  NOPEUTEEN' 'UHVOJA TAKANA!!!' \
+      'KÄÄNNYT SALAMANNOPEASTI JA TUHOAT UFOT YHDEKSÄNMILLISELLÄSI!' \
+      'TEHTÄVÄ SUORITETTU! KAIKKI VIHREÄT MIEHET ON TUHOTTU.'; do
+      key_at "$text"
+    done
+    answer_at 'MUTTA MINNE?' 6
+    answer_at 'OLET HELSINKI-VANTAAN LENTOKENTÄLLÄ.' 2
+    answer_at 'MIHIN KAUPPAAN?' 2
+    key_at 'OSTIT PIRKKA-AURINKOVOIDETTA'
+    key_at 'PELI ON NYT PELATTU LÄPI! MUTTA MITÄ IHMETTÄ JORKKI TEKEE AURINKORASVALLA'
+    wait_until "the end of the game" 15 shows 'STATUS=0'
+    lacks 'OLET UIMARANNALLA' || fail "Finnish on the English road"
+    [ "$(cat "$work/plays")" = $'en PLAY anima1.anm\nen PLAY ANIMA3.ANM' ] ||
+      fail "the animations: $(cat "$work/plays")"
     ;;
 
   plain-break)

@@ -153,6 +153,29 @@ TEST_F(DisplayOnPty, TooSmallAWindowSaysTheSizesAndTheGameWaits) {
   EXPECT_TRUE(testing::showsScreen(big, screen.text, RenderOptions{ColorDepth::Palette256}));
 }
 
+TEST_F(DisplayOnPty, TooSmallAWindowSaysSoInTheGamesLanguage) {
+  terminalSends(kDeviceAttributes);
+  const winsize small{20, 60, 0, 0};
+  ioctl(master_, TIOCSWINSZ, &small);
+  TerminalDisplay& display = start();
+  display.setCatalog(findCatalog("en"));
+  const Screen screen;
+  display.present(screen);
+  EmulatedTerminal term(20, 60);
+  term.feed(written());
+  std::string shown;
+  for (int row = 1; row <= 20; ++row) {
+    for (int col = 1; col <= 60; ++col) appendUtf8(shown, term.glyph(row, col));
+  }
+  const std::string english(translated(findCatalog("en"),
+                                       "Ikkuna on liian pieni: %s. Jorkki tarvitsee vähintään "
+                                       "80 x 24 merkkiä."));
+  EXPECT_NE(shown.find(english.substr(0, english.find("%s")) + "60 x 20"), std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("liian"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("(The window is"), std::string::npos) << "the Finnish game's extra line";
+}
+
 TEST_F(DisplayOnPty, TheTerminalsWordOnDirectColourGoesBeforeColortermAndScreenHasNone) {
   struct Row {
     const char *colorterm, *sty, *answers;

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/external.h"
+#include "os/posix/shell_runner.h"
 #include "pty_pair.h"
 
 namespace jorkki {

@@ -1,4 +1,4 @@
-#include "console/external.h"
+#include "os/posix/shell_runner.h"
 
 #include <fcntl.h>
 #ifdef __linux__

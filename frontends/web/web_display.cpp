@@ -1,0 +1,190 @@
+#include "frontends/web/web_display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/console.h"
+#include "console/palette.h"
+#include "frontends/vga/screen_pixels.h"
+#include "frontends/wake_time.h"
+
+namespace jorkki {
+namespace {
+
+constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a second
+constexpr double kPcBeepMs = 250.0;
+
+}  // namespace
+
+WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal)
+    : host_(host), replay_(std::move(journal)) {
+  latest_.text.fill(Cell{' ', 0x07});
+}
+
+Micros WebDisplay::pageNow() const { return std::llround(host_.nowMs() * 1000.0); }
+
+Micros WebDisplay::liveNow() const { return pageNow() + offset_; }
+
+bool WebDisplay::replaying() {
+  if (!live_ && replay_.done()) goLive();
+  return !live_;
+}
+
+void WebDisplay::goLive() {
+  live_ = true;
+  offset_ = clock_.now_ - pageNow();  // the game's clock goes on from where the journal left it
+  draw();
+}
+
+// --- the picture ------------------------------------------------------------------------------
+
+void WebDisplay::present(const Screen& screen) {
+  latest_ = screen;
+  if (live_) draw();
+}
+
+void WebDisplay::draw() {
+  const bool on = blinkOnAt(liveNow());
+  const std::vector<PixelRect>& changed = picture_.update(latest_, {on, on});
+  if (changed.empty()) return;
+  // Only the areas that look different are made again; the page gets the whole picture.
+  const Framebuffer& pixels = picture_.pixels();
+  rgba_.resize(pixels.pixels().size() * 4);
+  for (const PixelRect& area : changed) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      auto out = rgba_.begin() + (static_cast<std::ptrdiff_t>(y) * pixels.width() + area.x) * 4;
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const Rgb& c = kPcPalette[pixels.at(x, y) & 0x0F];
+        *out++ = c.r;
+        *out++ = c.g;
+        *out++ = c.b;
+        *out++ = 0xFF;
+      }
+    }
+  }
+  host_.present(rgba_.data(), pixels.width(), pixels.height());
+}
+
+void WebDisplay::tellText() {
+  // While a line is typed, each key is a wait of its own: the question is told once, when it
+  // is asked, and the next text after the Enter that ends the line.
+  const TextScreen& text = latest_.text;
+  if (typing_ && text.cursorVisible) return;
+  const std::vector<std::string> lines = linesOf(transcript_.tell(latest_, text.cursorVisible));
+  promptAt_.reset();
+  if (text.cursorVisible) promptAt_ = text.cursor;
+  if (!lines.empty()) host_.text(lines);
+}
+
+void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
+  if (!promptAt_ ||
+      std::none_of(keys.begin(), keys.end(), [](Key key) { return key.code == KeyCode::Enter; })) {
+    return;
+  }
+  const TextScreen& text = latest_.text;
+  std::string typed;
+  const int cells = text.rows() * TextScreen::kColumns;
+  for (int place = (promptAt_->row - 1) * TextScreen::kColumns + promptAt_->col - 1;
+       place < cells && typed.size() < Console::kMaxLine; ++place) {
+    typed += static_cast<char>(
+        text.at(place / TextScreen::kColumns + 1, place % TextScreen::kColumns + 1).ch);
+  }
+  typed.erase(typed.find_last_not_of(' ') + 1);
+  transcript_.typedAtPrompt(typed);
+  promptAt_.reset();
+}
+
+void WebDisplay::announce(std::string_view what) {
+  if (!live_) return;
+  tellText();
+  host_.text({std::string(what)});
+}
+
+// --- waiting ------------------------------------------------------------------------------------
+
+void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+  if (replaying()) {
+    replayWait(deadline, keys);
+    return;
+  }
+  if (!outside_) tellText();
+  const std::size_t before = keys.size();
+  for (;;) {
+    host_.takeKeys(keys);
+    if (keys.size() > before) break;
+    const Micros now = liveNow();
+    if (deadline && now >= *deadline) break;
+    const bool blinking = blinksAnything(latest_);
+    std::optional<Micros> left;
+    if (deadline) left = *deadline - now;
+    const std::optional<Micros> wake = sleepAtMost(left, blinking, std::nullopt, now);
+    host_.wait(wake ? std::optional<double>(static_cast<double>(*wake) / 1000.0) : std::nullopt);
+    if (blinking) draw();
+  }
+  typing_ = latest_.text.cursorVisible &&
+            std::none_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
+                         [](Key key) { return key.code == KeyCode::Enter; });
+  clock_.now_ = std::max(clock_.now_, liveNow());
+  if (outside_) return;
+  noteAnswer(
+      std::vector<Key>(keys.begin() + static_cast<std::ptrdiff_t>(before),
+                       keys.end()));  // an animation's own waits: its end is the journal's entry
+  host_.journal(encodeEntry(JournalEntry{JournalEntry::Kind::Wait, clock_.now_,
+                                         std::vector<Key>(keys.begin() + before, keys.end())}));
+}
+
+void WebDisplay::replayWait(std::optional<Micros> deadline, std::vector<Key>& keys) {
+  const JournalEntry entry = replay_.take(JournalEntry::Kind::Wait);
+  if (entry.time < clock_.now_) reject("goes back in time");
+  if (entry.keys.empty() && !(deadline && entry.time >= *deadline)) {
+    reject("ends a wait before its time ran out, with no key");
+  }
+  clock_.now_ = entry.time;
+  keys.insert(keys.end(), entry.keys.begin(), entry.keys.end());
+}
+
+void WebDisplay::reject(const std::string& why) const {
+  throw JournalRejected{"entry " + std::to_string(replay_.position()) + " " + why};
+}
+
+// --- outside programs ----------------------------------------------------------------------------
+
+void WebDisplay::suspend() {
+  outside_ = true;
+  outsideSkipped_ = false;
+}
+
+void WebDisplay::skipOutsideProgram() {
+  const JournalEntry entry = replay_.take(JournalEntry::Kind::Animation);
+  if (entry.time < clock_.now_) reject("goes back in time");
+  clock_.now_ = entry.time;
+  outsideSkipped_ = true;
+}
+
+std::optional<CursorPos> WebDisplay::resume() {
+  outside_ = false;
+  if (live_ && !outsideSkipped_) {
+    clock_.now_ = std::max(clock_.now_, liveNow());
+    host_.journal(encodeEntry(JournalEntry{JournalEntry::Kind::Animation, clock_.now_, {}}));
+  }
+  outsideSkipped_ = false;
+  return std::nullopt;
+}
+
+// --- sound and the end ---------------------------------------------------------------------------
+
+void WebDisplay::beep() {
+  if (live_) host_.tone(kPcBeepHz, kPcBeepMs);
+}
+
+void WebDisplay::sound(int frequencyHz, Micros duration) {
+  if (live_) host_.tone(frequencyHz, static_cast<double>(duration) / 1000.0);
+}
+
+void WebDisplay::finish() {
+  if (!live_) goLive();
+  tellText();
+  host_.silence();
+}
+
+}  // namespace jorkki

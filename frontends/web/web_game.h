@@ -1,0 +1,53 @@
+// The whole game in a browser, over any WebHost: the journal played back first, then live; a
+// journal that does not fit is set aside (the host is told) and a new game starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/external.h"
+#include "console/random.h"
+#include "frontends/web/web_display.h"
+#include "frontends/web/web_host.h"
+#include "player/in_process_runner.h"
+
+namespace jorkki {
+
+/// The random numbers of one game: the page's seed mixed with the game's clock at each seeding
+/// in place of the time of day, so that a journal played back draws the same numbers.
+class SeededRandom final : public RandomSource {
+ public:
+  SeededRandom(std::uint32_t seed, const Clock& clock) : seed_(seed), clock_(clock) {}
+  void seedFromTimeOfDay() override;
+  double nextUnit() override { return generator_.next(); }
+
+ private:
+  std::uint32_t seed_;
+  const Clock& clock_;
+  PcGenerator generator_;
+};
+
+/// Outside programs while the journal plays back are not run: their end is in the journal.
+class JournaledRunner final : public CommandRunner {
+ public:
+  JournaledRunner(WebDisplay& display, CommandRunner& live) : display_(display), live_(live) {}
+  LaunchResult run(const std::string& commandLine) override;
+
+ private:
+  WebDisplay& display_;
+  CommandRunner& live_;
+};
+
+struct BrowserGame {
+  std::uint32_t seed = 0;
+  std::vector<std::string> journal;
+  std::vector<anim::EmbeddedFile> animations;  // PLAY's files
+  anim::Say say;                               // what PLAY would have written on the terminal
+};
+
+/// Plays the game to its end and tells the host how it ended; returns the exit status.
+int playInBrowser(WebHost& host, BrowserGame game);
+
+}  // namespace jorkki

@@ -1,0 +1,38 @@
+// What the web front end needs of the page around it (jorkkiHost in JavaScript, see
+// HOST_API.md), as an interface: the browser build binds it to the page, the tests to a
+// scripted stand-in with a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+
+namespace jorkki {
+
+class WebHost {
+ public:
+  virtual ~WebHost() = default;
+
+  /// The page's monotonic clock in milliseconds (performance.now()).
+  virtual double nowMs() = 0;
+  /// Hands control back to the browser until a key arrives or `ms` have passed (none: until a
+  /// key). Returns at once when keys are already waiting.
+  virtual void wait(std::optional<double> ms) = 0;
+  /// The keys pressed since the last call, mapped to the console's keys, in order.
+  virtual void takeKeys(std::vector<Key>& keys) = 0;
+
+  /// A new picture of `width` x `height` pixels, four bytes (RGBA) a pixel.
+  virtual void present(const std::uint8_t* rgba, int width, int height) = 0;
+  virtual void tone(int frequencyHz, double durationMs) = 0;
+  virtual void silence() = 0;
+  /// The lines of the line-by-line text that the screen added since the last call.
+  virtual void text(const std::vector<std::string>& lines) = 0;
+  virtual void journal(const std::string& entry) = 0;
+  virtual void journalRejected(const std::string& reason) = 0;
+  virtual void ended(int status) = 0;
+};
+
+}  // namespace jorkki

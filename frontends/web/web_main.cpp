@@ -1,0 +1,82 @@
+// The game in a browser: the page's host calls (jorkki_host.js) bound to the web front end.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontends/web/dom_keys.h"
+#include "frontends/web/journal.h"
+#include "frontends/web/web_game.h"
+#include "frontends/web/web_host.h"
+#include "player/embedded_files.h"
+
+extern "C" {
+double jorkki_now();
+void jorkki_wait(double ms);
+int jorkki_next_key(char* buffer, int size);
+int jorkki_seed();
+char* jorkki_journal();
+void jorkki_present(const std::uint8_t* rgba, int width, int height);
+void jorkki_tone(int frequencyHz, double ms);
+void jorkki_silence();
+void jorkki_text(const char* lines);
+void jorkki_journal_entry(const char* entry);
+void jorkki_journal_rejected(const char* reason);
+void jorkki_ended(int status);
+}
+
+namespace {
+
+using namespace jorkki;
+
+class PageHost final : public WebHost {
+ public:
+  double nowMs() override { return jorkki_now(); }
+  void wait(std::optional<double> ms) override { jorkki_wait(ms ? *ms : -1.0); }
+  void takeKeys(std::vector<Key>& keys) override {
+    char name[64];
+    for (int flags; (flags = jorkki_next_key(name, sizeof name)) != 0;) {
+      const DomKeyDown down{.key = name,
+                            .ctrl = (flags & 1) != 0,
+                            .alt = (flags & 2) != 0,
+                            .shift = (flags & 4) != 0,
+                            .meta = (flags & 8) != 0,
+                            .repeat = (flags & 16) != 0};
+      if (const std::optional<Key> key = keyFromDom(down)) keys.push_back(*key);
+    }
+  }
+  void present(const std::uint8_t* rgba, int width, int height) override {
+    jorkki_present(rgba, width, height);
+  }
+  void tone(int frequencyHz, double durationMs) override { jorkki_tone(frequencyHz, durationMs); }
+  void silence() override { jorkki_silence(); }
+  void text(const std::vector<std::string>& lines) override {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+    jorkki_text(joined.c_str());
+  }
+  void journal(const std::string& entry) override { jorkki_journal_entry(entry.c_str()); }
+  void journalRejected(const std::string& reason) override {
+    jorkki_journal_rejected(reason.c_str());
+  }
+  void ended(int status) override { jorkki_ended(status); }
+};
+
+std::vector<std::string> journalFromPage() {
+  char* text = jorkki_journal();
+  std::vector<std::string> entries = linesOf(text);
+  std::free(text);
+  return entries;
+}
+
+}  // namespace
+
+int main() {
+  PageHost host;
+  BrowserGame game{
+      .seed = static_cast<std::uint32_t>(jorkki_seed()),
+      .journal = journalFromPage(),
+      .animations = anim::embeddedAnimations(),
+      .say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); }};
+  return playInBrowser(host, std::move(game));
+}

@@ -1,0 +1,73 @@
+#!/bin/sh
+# The translations as the build checks them.
+#   check_translations.sh statistics SOURCE_DIR
+#       msgfmt --check --statistics says of every po/*.po that all is translated, none fuzzy
+#   check_translations.sh generator CATALOG_GENERATOR FIXTURES_DIR
+#       a complete translation becomes a table; a faulty one fails, naming each fault
+#   check_translations.sh unmarked SOURCE_DIR NOT_MESSAGES
+#       every literal with a letter in shell/ and scenes/ is a message of the template, or
+#       one of the few a player never reads (NOT_MESSAGES): an unmarked text would stay
+#       Finnish in every translation
+set -u
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case "$1" in
+  statistics)
+    found=0
+    for po in "$2"/po/*.po; do
+      found=1
+      report=$(msgfmt --check --statistics --output-file=/dev/null "$po" 2>&1) || fail "$po: $report"
+      echo "$po: $report"
+      echo "$report" | grep -Eq '^[0-9]+ translated messages\.$' || fail "$po is not wholly translated"
+    done
+    [ "$found" = 1 ] || fail "no translation in po/"
+    ;;
+  generator)
+    generator=$2
+    fixtures=$3
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    "$generator" "$scratch/ok.cpp" "$fixtures/template.pot" en "$fixtures/complete.po" \
+      2>"$scratch/ok.err" || fail "a complete translation was refused: $(cat "$scratch/ok.err")"
+    grep -q '"YOU ARE ON THE \\"BEACH\\"."' "$scratch/ok.cpp" || fail "a quote in a translation is lost"
+    grep -q '{"animation", "alku", "intro"}' "$scratch/ok.cpp" || fail "a context is lost"
+    grep -q '"A LONG TEXT"' "$scratch/ok.cpp" || fail "a string over two lines is not joined"
+    grep -q 'CHOICE?""? ' "$scratch/ok.cpp" || fail "?? is not kept apart"
+    grep -q 'VANHA' "$scratch/ok.cpp" && fail "an obsolete message is in the table"
+    if "$generator" "$scratch/bad.cpp" "$fixtures/template.pot" en "$fixtures/faulty.po" \
+      2>"$scratch/bad.err"; then
+      fail "a faulty translation was accepted"
+    fi
+    for expected in \
+      'msgid "OLET RANNALLA.": "…" in the translation is not in code page 437' \
+      'msgid "1 = UIMAAN": the translation is fuzzy' \
+      'msgid "2 = HOTELLIIN": the translation is empty' \
+      'msgid "MIKÄ ON VALINTASI? ": no translation' \
+      'msgid "HAISU": the translation is the Finnish text of another message' \
+      'msgctxt "animation" msgid "alku": no translation' \
+      'msgid "PITKÄ TEKSTI": "“" in the translation is not in code page 437'; do
+      grep -qF "$expected" "$scratch/bad.err" || fail "not named: $expected
+$(cat "$scratch/bad.err")"
+    done
+    [ -e "$scratch/bad.cpp" ] && fail "a table was written for a faulty translation"
+    ;;
+  unmarked)
+    cd "$2" || fail "no source directory $2"
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    find shell scenes -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
+      xgettext --files-from=- --output="$scratch/all.pot" --extract-all --language=C++ \
+        --from-code=UTF-8 --no-wrap 2>"$scratch/xgettext.err" ||
+      fail "xgettext: $(cat "$scratch/xgettext.err")"  # its warnings are of the empty texts
+    # Sorted and compared byte by byte, whatever the locale.
+    grep '^msgid "' po/jorkki.pot | LC_ALL=C sort -u >"$scratch/messages"
+    grep '^msgid "' "$3" | LC_ALL=C sort -u >"$scratch/not-messages"
+    grep '^msgid ".*[A-Za-zÄÖäö]' "$scratch/all.pot" | LC_ALL=C sort -u |
+      LC_ALL=C comm -23 - "$scratch/messages" |
+      LC_ALL=C comm -23 - "$scratch/not-messages" >"$scratch/unmarked"
+    [ -s "$scratch/unmarked" ] && fail "texts not marked with N_(), so never translated:
+$(cat "$scratch/unmarked")"
+    ;;
+  *) fail "usage: check_translations.sh statistics|generator|unmarked ..." ;;
+esac
+echo ok

@@ -1,0 +1,86 @@
+// A page for the web front end in the tests: the keys of a road, one at each wait as the
+// headless display gives them, a virtual clock that jumps when a wait is let run out, and a
+// record of everything handed to the page.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontends/headless/winning_road.h"
+#include "frontends/web/web_host.h"
+
+namespace jorkki::testing {
+
+/// Thrown when the game waits for a key and the road has none next.
+struct RoadEnded {};
+
+class FakeHost final : public WebHost {
+ public:
+  explicit FakeHost(const Road& road = {}) : steps(road.steps.begin(), road.steps.end()) {}
+
+  double nowMs() override { return static_cast<double>(now) / 1000.0; }
+  void wait(std::optional<double> ms) override {
+    ++waits;
+    waitLimits.push_back(ms);
+    // A wait for a key comes only when the road has no key next (takeKeys gave it otherwise).
+    if (!ms) throw RoadEnded{};
+    now += static_cast<Micros>(*ms * 1000.0 + 0.5);
+    // With the road at its end only blinking would go on: no pause of the game is that long.
+    if (steps.empty() && now - lastEntryAt > kLongestPause) throw RoadEnded{};
+  }
+  void takeKeys(std::vector<Key>& keys) override {
+    if (!steps.empty() && !steps.front().timePasses) {
+      keys.push_back(steps.front().key);
+      steps.pop_front();
+    }
+  }
+  void present(const std::uint8_t* rgba, int width, int height) override {
+    ++presents;
+    lastPicture.assign(rgba, rgba + static_cast<std::ptrdiff_t>(width) * height * 4);
+    lastWidth = width;
+    lastHeight = height;
+  }
+  void tone(int frequencyHz, double durationMs) override {
+    tones.push_back({frequencyHz, durationMs});
+  }
+  void silence() override { ++silences; }
+  void text(const std::vector<std::string>& lines) override {
+    told.insert(told.end(), lines.begin(), lines.end());
+  }
+  void journal(const std::string& entry) override {
+    entries.push_back(entry);
+    lastEntryAt = now;
+    // A wait that ran out used up the road's step that let its time pass.
+    if (entry.find(':') == std::string::npos && !steps.empty() && steps.front().timePasses) {
+      steps.pop_front();
+    }
+  }
+  void journalRejected(const std::string& reason) override { rejections.push_back(reason); }
+  void ended(int status) override { endStatus = status; }
+
+  static constexpr Micros kLongestPause = 60'000'000;
+
+  std::deque<RoadStep> steps;
+  Micros now = 1'000'000;
+  Micros lastEntryAt = now;
+  int waits = 0;
+  std::vector<std::optional<double>> waitLimits;  // what each wait was given, in ms
+  int presents = 0;
+  std::vector<std::uint8_t> lastPicture;
+  int lastWidth = 0, lastHeight = 0;
+  struct Tone {
+    int frequencyHz;
+    double durationMs;
+  };
+  std::vector<Tone> tones;
+  int silences = 0;
+  std::vector<std::string> told;
+  std::vector<std::string> entries;
+  std::vector<std::string> rejections;
+  std::optional<int> endStatus;
+};
+
+}  // namespace jorkki::testing

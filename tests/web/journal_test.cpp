@@ -1,0 +1,47 @@
+#include "frontends/web/journal.h"
+
+#include <gtest/gtest.h>
+
+namespace jorkki {
+namespace {
+
+using Kind = JournalEntry::Kind;
+
+TEST(Journal, EntriesReadBackAsWritten) {
+  const JournalEntry entries[] = {
+      {Kind::Wait, 0, {}},
+      {Kind::Wait, 1'234'567, {Key::character('1'), Key::of(KeyCode::Enter)}},
+      {Kind::Wait, 5, {Key::character(0x84), Key::character(' '), Key::of(KeyCode::ModifierOnly)}},
+      {Kind::Wait,
+       9,
+       {Key::of(KeyCode::CtrlLeft), Key::of(KeyCode::Break), Key::of(KeyCode::Other)}},
+      {Kind::Animation, 42'000'000, {}},
+  };
+  for (const JournalEntry& entry : entries) {
+    const std::string text = encodeEntry(entry);
+    EXPECT_EQ(decodeEntry(text), entry) << text;
+  }
+  EXPECT_EQ(encodeEntry(entries[1]), "w1234567:49,Enter");
+}
+
+TEST(Journal, WhatThisBuildDoesNotWriteIsNoEntry) {
+  for (const char* text :
+       {"", "w", "x12", "w-5", "w12:", "w12:Enter,", "w12:300", "w12:31", "w12:Bogus", "p5:Enter",
+        "w1.5", "w99999999999999999999999", "w12:Enter:Enter", "w 12"}) {
+    EXPECT_EQ(decodeEntry(text), std::nullopt) << text;
+  }
+}
+
+TEST(Journal, AReplayTellsWhichEntryDoesNotFit) {
+  JournalReplay replay({"w5", "p9", "junk"});
+  EXPECT_EQ(replay.take(Kind::Wait).time, 5);
+  try {
+    replay.take(Kind::Wait);
+    FAIL() << "an animation's entry where a wait's belongs";
+  } catch (const JournalRejected& rejected) {
+    EXPECT_EQ(rejected.reason, "entry 2 does not fit the game");
+  }
+}
+
+}  // namespace
+}  // namespace jorkki

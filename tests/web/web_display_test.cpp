@@ -1,0 +1,221 @@
+#include "frontends/web/web_display.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "frontends/headless/game_run.h"
+#include "frontends/web/web_game.h"
+#include "scenes/game.h"
+#include "shell/game_loop.h"
+#include "tests/web/fake_host.h"
+
+namespace jorkki {
+namespace {
+
+using testing::FakeHost;
+using testing::RoadEnded;
+
+/// The game on the web display over a scripted page; PLAY only noted, as headless.
+struct WebRun {
+  explicit WebRun(FakeHost& page, std::vector<std::string> journal = {})
+      : host(page), display(page, std::move(journal)) {}
+
+  void play() {
+    try {
+      status = playGame(game);
+      display.finish();
+    } catch (const RoadEnded&) {
+    }
+  }
+  std::string screenText() const { return dumpText(console.screen().text); }
+
+  FakeHost& host;
+  WebDisplay display;
+  ScriptedRandom random;
+  RecordingCommandRunner recorder;
+  JournaledRunner runner{display, recorder};
+  Console console{display, random, runner};
+  Game game{console, {}};
+  std::optional<int> status;
+};
+
+Road roadFrom(const Road& road, std::size_t first) {
+  Road rest;
+  rest.steps.assign(road.steps.begin() + static_cast<std::ptrdiff_t>(first), road.steps.end());
+  return rest;
+}
+
+TEST(WebDisplay, TheWinningRoadPlaysAsHeadlessAndItsJournalBringsTheGameBackWithoutDrawing) {
+  GameRun headless;
+  winningRoad(headless.display);
+  headless.playFromStart();
+  ASSERT_EQ(headless.exitStatus, 0) << headless.describe();
+
+  const Road road = winningRoad();
+  FakeHost livePage(road);
+  WebRun live(livePage);
+  live.play();
+  ASSERT_EQ(live.status, 0);
+  EXPECT_EQ(live.screenText(), dumpText(headless.screen()));
+  EXPECT_EQ(live.recorder.commands, headless.runner.commands);
+  // The rocket's sweep sounds as it does on the PC: 100 to 150 Hz, 1.1 ticks each.
+  ASSERT_GE(livePage.tones.size(), 51u);
+  EXPECT_EQ(livePage.tones.front().frequencyHz, 100);
+  EXPECT_NEAR(livePage.tones.front().durationMs, 60.4, 0.1);
+  EXPECT_EQ(livePage.endStatus, std::nullopt);  // the host's end is playInBrowser's to tell
+  const std::vector<std::string> journal = livePage.entries;
+  // One entry for each wait: each took one step of the road, and PLAY's runs are entries too.
+  EXPECT_EQ(journal.size(), road.steps.size() + live.recorder.commands.size());
+
+  FakeHost replayPage;
+  WebRun replay(replayPage, journal);
+  replay.play();
+  EXPECT_EQ(replay.status, 0);
+  EXPECT_EQ(replay.screenText(), live.screenText());
+  EXPECT_EQ(replayPage.presents, 1);  // only the screen reached, once live
+  EXPECT_EQ(replayPage.waits, 0);
+  EXPECT_TRUE(replayPage.tones.empty());
+  EXPECT_TRUE(replayPage.entries.empty());
+  EXPECT_TRUE(replayPage.rejections.empty());
+  EXPECT_TRUE(replay.recorder.commands.empty());  // nothing of PLAY runs again
+  EXPECT_EQ(replayPage.lastPicture, livePage.lastPicture);
+}
+
+TEST(WebDisplay, AGameBroughtBackGoesOnLiveAsIfNeverInterrupted) {
+  const Road road = winningRoad();
+  FakeHost livePage(road);
+  WebRun live(livePage);
+  live.play();
+  ASSERT_EQ(live.status, 0);
+
+  // Cut the journal after the first wait of the rocket's sweep: the rest is played live.
+  std::size_t cut = 0, waitsSeen = 0;
+  for (; cut < livePage.entries.size() && waitsSeen < 70; ++cut) {
+    if (livePage.entries[cut][0] == 'w') ++waitsSeen;
+  }
+  const std::vector<std::string> kept(livePage.entries.begin(),
+                                      livePage.entries.begin() + static_cast<std::ptrdiff_t>(cut));
+  FakeHost resumedPage(roadFrom(road, waitsSeen));
+  resumedPage.now = 77'000;  // a new visit: the page's clock starts elsewhere
+  WebRun resumed(resumedPage, kept);
+  resumed.play();
+  EXPECT_EQ(resumed.status, 0);
+  EXPECT_EQ(resumed.screenText(), live.screenText());
+  // The journal goes on with the same entries: the game's clock carries on where it stood.
+  const std::vector<std::string> rest(livePage.entries.begin() + static_cast<std::ptrdiff_t>(cut),
+                                      livePage.entries.end());
+  ASSERT_EQ(resumedPage.entries.size(), rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    ASSERT_EQ(resumedPage.entries[i], rest[i]) << "entry " << cut + i + 1;
+  }
+  EXPECT_GT(resumedPage.presents, 0);
+}
+
+std::vector<anim::EmbeddedFile> animationsFromData(std::vector<std::string>& storage) {
+  storage.clear();
+  for (const char* name : {"anima1.anm", "anima2.anm", "ANIMA3.ANM"}) {
+    std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
+    storage.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return {{"anima1.anm", storage[0]}, {"anima2.anm", storage[1]}, {"ANIMA3.ANM", storage[2]}};
+}
+
+TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
+  struct Case {
+    std::vector<std::string> journal;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"junk"}, "entry 1 cannot be read"},
+      {{"w5:49"}, "entry 1 does not fit the game"},  // the intro comes first
+      {{"p9000", "w5:49"}, "entry 2 goes back in time"},
+      {{"p9000", "w9500"}, "entry 2 ends a wait before its time ran out, with no key"},
+  };
+  std::vector<std::string> storage;
+  for (const Case& c : cases) {
+    Road road;
+    road.modifier().answer("3");  // past the intro, and goodbye from the main menu
+    keys(road, 3);
+    FakeHost page(road);
+    BrowserGame game{.seed = 1,
+                     .journal = c.journal,
+                     .animations = animationsFromData(storage),
+                     .say = [](const std::string&) {}};
+    try {
+      playInBrowser(page, game);
+    } catch (const RoadEnded&) {
+    }
+    ASSERT_EQ(page.rejections.size(), 1u);
+    EXPECT_EQ(page.rejections[0], c.reason);
+    EXPECT_EQ(page.endStatus, 0) << c.reason;  // the new game went on to its farewell
+    ASSERT_FALSE(page.entries.empty());
+    EXPECT_EQ(page.entries[0][0], 'p');  // its own journal, from the intro on
+  }
+}
+
+TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink) {
+  FakeHost page;
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  ASSERT_FALSE(display.replaying());  // an empty journal: live at once
+
+  console.printLine("ODOTA");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.waitLimits, (std::vector<std::optional<double>>{std::nullopt}));
+  const int stillPresents = page.presents;
+
+  page.waitLimits.clear();
+  console.setColor(31, 1);  // blinking white on blue
+  console.printLine("VILKKUU");
+  console.waitKeyOrSeconds(2);  // 36 ticks, just under two seconds
+  ASSERT_FALSE(page.waitLimits.empty());
+  for (const std::optional<double>& limit : page.waitLimits) {
+    ASSERT_TRUE(limit.has_value());
+    EXPECT_LE(*limit, 250.0);
+  }
+  // A picture for the text, and one more for each half of the blink: 1.98 s holds 7 flips.
+  EXPECT_EQ(page.presents - stillPresents, 1 + 7);
+  EXPECT_EQ(page.entries.back(), "w" + std::to_string(display.clock().now()));
+}
+
+TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
+  Road road;
+  road.answer("AB");
+  FakeHost page(road);
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  console.printLine("KUKA OLET?");
+  EXPECT_EQ(console.inputLine("NIMI? "), "AB");
+  console.printLine("KIITOS");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "KIITOS"}));
+}
+
+TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
+  Road road;
+  for (char c : std::string("12")) road.steps.push_back(RoadStep{false, Key::character(c)});
+  FakeHost page(road);
+  WebRun run(page);
+  run.play();
+  int prompts = 0;
+  for (const std::string& line : page.told) {
+    if (line.find("Pajupillipaja") != std::string::npos) ++prompts;
+  }
+  EXPECT_EQ(prompts, 1);
+  ASSERT_FALSE(page.told.empty());
+  EXPECT_EQ(page.told.front(), "[Animaatio: alku]");  // the intro named as it starts
+}
+
+}  // namespace
+}  // namespace jorkki
