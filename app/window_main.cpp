@@ -7,12 +7,12 @@
 
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/complaint_keeping_runner.h"
 #include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/window/pty_command_runner.h"
 #include "frontends/window/window_display.h"
+#include "os/posix/complaint_keeping_runner.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 

@@ -1,4 +1,4 @@
-#include "console/complaint_keeping_runner.h"
+#include "os/posix/complaint_keeping_runner.h"
 
 #include <unistd.h>
 
