@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "app/paths.h"
@@ -10,6 +12,7 @@
 #include "frontends/audio/speaker.h"
 #include "frontends/window/pty_command_runner.h"
 #include "frontends/window/window_display.h"
+#include "os/posix/complaint_keeping_runner.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
 
@@ -19,6 +22,9 @@ int main(int argc, char**) {
     std::fputs("usage: jorkki-window (started by 'jorkki --window')\n", stderr);
     return 2;
   }
+  // What the animations' shell or player said is told once the window is gone.
+  std::vector<std::string> complaints;
+  int status = 2;
   try {
     // The speaker outlives the display, which uses it to its very end.
     Speaker speaker;
@@ -27,16 +33,18 @@ int main(int argc, char**) {
     ClockSeededRandom random;
     // jorkki --window passes the language on as the setting.
     const std::string language = chooseLanguage(CommandLine{}, std::getenv("JORKKI_LANG"));
-    PtyCommandRunner runner(display, playerDirectory(), animationDirectoryFor(language));
+    PtyCommandRunner pty(display, playerDirectory(), animationDirectoryFor(language));
+    ComplaintKeepingRunner runner(pty);
     Console console(display, random, runner);
     console.setCatalog(findCatalog(language));
     display.setCatalog(findCatalog(language));
     Game game{console, {}};
-    const int status = playGame(game);
+    status = playGame(game);
     if (status == 0) display.holdLastScreen();
-    return status;
+    complaints = runner.complaints();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "jorkki: %s\n", error.what());
-    return 2;
   }
+  ComplaintKeepingRunner::sayComplaints(complaints, stderr);
+  return status;
 }

@@ -83,11 +83,19 @@ LaunchResult PtyCommandRunner::run(const std::string& commandLine) {
   ShellLaunch launch(commandLine, workingDirectory_,
                      childEnvironment(programDirectory_, kTerminalSettings));
   if (!launch.ready()) return LaunchResult::Failed;
+  // What the shell or the player says on standard error goes where the window's own messages
+  // go, not into the picture, where the next screen would paint over it at once.
+  const int ownError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   Child child;
   winsize size{25, 80, 0, 0};
   child.pid = forkpty(&child.master, nullptr, nullptr, &size);
-  if (child.pid < 0) return launchResultOf(*launch.execError(errno));
-  if (child.pid == 0) launch.execInChild();  // a session of its own, the terminal its own
+  const int forkError = errno;
+  if (child.pid == 0) {  // a session of its own, the terminal its own
+    if (ownError >= 0) dup2(ownError, STDERR_FILENO);
+    launch.execInChild();
+  }
+  if (ownError >= 0) close(ownError);
+  if (child.pid < 0) return launchResultOf(*launch.execError(forkError));
   if (const std::optional<int> error = launch.execError()) return launchResultOf(*error);
 
   fcntl(child.master, F_SETFL, fcntl(child.master, F_GETFL) | O_NONBLOCK);

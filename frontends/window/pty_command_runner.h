@@ -1,6 +1,7 @@
 // Outside programs in the window: the command line runs through /bin/sh on a pseudo-terminal
 // of 80 x 25, whose output the window shows (an embedded libvterm) and to which the window's
-// keys go, so the animation player is the same program here as in a terminal.
+// keys go, so the animation player is the same program here as in a terminal. Its standard
+// error is the window's own.
 #pragma once
 
 #include <string>

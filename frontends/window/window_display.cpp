@@ -86,8 +86,12 @@ WindowDisplay::WindowDisplay() {
 }
 
 WindowDisplay::~WindowDisplay() {
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Only hidden: the window and SDL's connections to the display end with the program, which
+  // ends right after. SDL (2.26) sends itself a wake-up event on a connection of its own when a
+  // key comes while it waits; on a busy X server the window can be destroyed before that event
+  // is delivered, and Xlib ends the program with status 1 on the BadWindow error when SDL
+  // closes that connection. A window the server removes with the connection has no such end.
+  SDL_HideWindow(window_);
 }
 
 // --- output -------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 # manager (openbox), keys sent with xdotool, screens told apart by pixels of the window's
 # screenshots (ImageMagick's import). Skipped (status 77) where one of them is missing.
 #   jorkki_in_xvfb.sh farewell JORKKI [DIR]   the title screen, "3", a farewell, a key: status 0
+#   jorkki_in_xvfb.sh no-player JORKKI [DIR]  the same without PLAY: the intro is not shown, and
+#       the shell's word on it is said on standard error at the end, once
 #   jorkki_in_xvfb.sh fullscreen JORKKI [DIR] at the title, Alt+Enter to the full screen (the
 #       picture at 4:3 between black bars) and back; then Alt+F4 has the window manager close
 #       the window: status 1
@@ -31,11 +33,27 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+# Everything that can tell why: the game's own words, the X server's and the window manager's.
 fail() {
   echo "FAIL ($scenario): $*" >&2
-  [ -n "$window" ] && timeout 5 import -window "$window" "$work/failed.png" 2>/dev/null
-  cat "$work/err.txt" >&2 2>/dev/null || true
+  [ -n "$window" ] && { timeout 5 import -window "$window" "$work/failed.png" 2>/dev/null || true; }
+  for log in err.txt xvfb.log openbox.log; do
+    [ -s "$work/$log" ] && { echo "--- $log:" && tail -20 "$work/$log"; } >&2
+  done
   exit 1
+}
+# Fails with the game's status when it has ended already.
+fail_if_ended() {
+  kill -0 "$game_pid" 2>/dev/null && return 0
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  fail "the game ended with status $status $1"
+}
+# A key or keys sent to the window. A slow X server may keep xdotool past its time: that is
+# not the test's end, the checks after the key tell whether it arrived.
+send() {
+  timeout 5 xdotool "$@" 2>/dev/null || echo "xdotool $* failed" >&2
 }
 window=
 # Waits up to 10 s for a started program to write `file`.
@@ -70,6 +88,10 @@ wm_pid=$!
 await_file "$work/wm-ready" || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 cd "$work"
+if [ "$scenario" = no-player ]; then
+  cp "$jorkki" "$(dirname "$jorkki")/jorkki-window" "$work/"
+  jorkki=$work/jorkki
+fi
 # In the sanitizer build, the X and D-Bus libraries under SDL keep allocations to the end that
 # are theirs, not the game's; the leak check would only report those (and stop the program at
 # its end). The window's own code is checked for leaks by its unit tests.
@@ -83,13 +105,28 @@ game_pid=$!
 find_window() {
   window=$(timeout 5 xdotool search --onlyvisible --name 'Jorkki' 2>/dev/null | tail -1 || true)
 }
-for _ in $(seq 100); do
+# Polls `check` (the arguments after the first) until it holds, for at most $1 seconds of the
+# clock: under load a look at the window takes much longer than the pause between looks.
+within() {
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  shift
+  while ((${EPOCHREALTIME//[!0-9]/} < end)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+alive_and() {
+  fail_if_ended "while waiting for $1"
+  shift
+  "$@"
+}
+window_opened() {
+  fail_if_ended "before its window opened"
   find_window
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened: $(cat err.txt)"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
+  [ -n "$window" ]
+}
+within 10 window_opened || fail "no window"
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The colour of a pixel of the window, as RRGGBB.
@@ -99,21 +136,22 @@ pixel() {
     sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
 shot() { find_window && timeout 5 import -window "$window" "$work/$1.png" 2>/dev/null || true; }
-# Polls until `check` holds, for at most $1 seconds.
+# Waits until `check` holds, for at most $1 seconds, and fails if it does not.
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
-    sleep 0.1
-  done
+  within "$seconds" alive_and "$what" "$@" && return 0
   shot timeout
   fail "no $what within $seconds s"
 }
 # The title screen: the red frame along its top and its left side, in a 640 x 480 window.
-title_shown() { [ "$(pixel 320 2)" = AA0000 ] && [ "$(pixel 3 240)" = AA0000 ]; }
-title_gone() { ! title_shown; }
+# Gone only when the pixels could be read at all: a look that failed under load (an import
+# that timed out) says nothing about the screen.
+title_pixels() { top=$(pixel 320 2) && left=$(pixel 3 240); }
+title_shown() { title_pixels && [ "$top" = AA0000 ] && [ "$left" = AA0000 ]; }
+title_gone() {
+  title_pixels && [ -n "$top" ] && [ -n "$left" ] && { [ "$top" != AA0000 ] || [ "$left" != AA0000 ]; }
+}
 # The window's size, as WIDTHxHEIGHT.
 size() {
   find_window
@@ -125,29 +163,32 @@ full_title_shown() {
     [ "$(pixel 80 360)" = 000000 ] && [ "$(pixel 1200 360)" = 000000 ] &&
     [ "$(pixel 159 2)" = 000000 ] && [ "$(pixel 1120 2)" = 000000 ]
 }
+farewell_or_end() { ! kill -0 "$game_pid" 2>/dev/null || title_gone; }
+full_size() { [ "$(size)" = 1280x720 ]; }
 windowed_title_shown() { [ "$(size)" = 640x480 ] && title_shown; }
 
 case $scenario in
-  farewell)
+  farewell | no-player)
     wait_for 45 "title screen after the intro" title_shown
     shot title
     # The intro's last frame may pass for the title screen, and a key then ends the intro
-    # instead: the answer is given again while the title screen stays.
-    for _ in $(seq 5); do
-      timeout 5 xdotool type 3
-      timeout 5 xdotool key Return
-      for _ in $(seq 30); do
-        title_gone && break 2
-        sleep 0.1
-      done
+    # instead: the answer is given again while the title screen stays. Given again on the
+    # farewell, a busy machine's late look at it, the answer would end the game there: that
+    # is the game's end with status 0 all the same.
+    for _ in $(seq 3); do
+      send type 3
+      send key Return
+      within 10 farewell_or_end && break
     done
-    wait_for 10 "farewell" title_gone
-    shot farewell
+    if kill -0 "$game_pid" 2>/dev/null; then
+      wait_for 10 "farewell" title_gone
+      shot farewell
+    fi
     # The last screen stays until a key; a key pressed while the farewell still draws itself
     # goes to the game, so one a second until the program ends.
     for _ in $(seq 20); do
       kill -0 "$game_pid" 2>/dev/null || break
-      timeout 5 xdotool key space 2>/dev/null || true
+      send key space
       sleep 1
     done
     kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the farewell"
@@ -158,19 +199,16 @@ case $scenario in
     shot window
     # A key may still end the intro, whose last frame looks like the title: Alt+Enter is
     # pressed again until the window fills the screen.
-    for _ in $(seq 5); do
-      timeout 5 xdotool key alt+Return
-      for _ in $(seq 30); do
-        [ "$(size)" = 1280x720 ] && break 2
-        sleep 0.1
-      done
+    for _ in $(seq 3); do
+      send key alt+Return
+      within 10 full_size && break
     done
     wait_for 10 "title screen on the full screen" full_title_shown
     shot fullscreen
-    timeout 5 xdotool key alt+Return
+    send key alt+Return
     wait_for 10 "title screen back in its window" windowed_title_shown
     shot windowed-again
-    timeout 5 xdotool key alt+F4
+    send key alt+F4
     for _ in $(seq 100); do
       kill -0 "$game_pid" 2>/dev/null || break
       sleep 0.1
@@ -187,4 +225,9 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq "$expected" ] || fail "exit status $status, not $expected: $(cat err.txt)"
+if [ "$scenario" = no-player ]; then
+  grep -q '^jorkki: PLAY anima1.anm: .*PLAY: not found' err.txt ||
+    fail "no word on the animation that was not shown"
+  [ "$(grep -c 'PLAY: not found' err.txt)" = 1 ] || fail "the shell's word, not once"
+fi
 echo "ok ($scenario)"

@@ -1,4 +1,4 @@
-#include "frontends/terminal/complaint_keeping_runner.h"
+#include "os/posix/complaint_keeping_runner.h"
 
 #include <unistd.h>
 
@@ -79,8 +79,9 @@ void ComplaintKeepingRunner::keep(const std::string& commandLine, const std::str
   }
 }
 
-void ComplaintKeepingRunner::sayComplaints(std::FILE* out) const {
-  for (const std::string& complaint : complaints_) {
+void ComplaintKeepingRunner::sayComplaints(const std::vector<std::string>& complaints,
+                                           std::FILE* out) {
+  for (const std::string& complaint : complaints) {
     std::fprintf(out, "jorkki: %s\n", complaint.c_str());
   }
 }

@@ -1,5 +1,5 @@
 // What outside programs say on standard error is kept for the end, each thing once.
-#include "frontends/terminal/complaint_keeping_runner.h"
+#include "os/posix/complaint_keeping_runner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,8 @@
 // An outside program that cannot play (PLAY missing or not executable, an animation file
 // missing) says why on standard error, and the next screen paints over it at once. This runner
-// keeps what each program says there and says it again once the terminal is restored at the
-// end, each complaint once, however often the same animation failed.
+// keeps what each program says there and says it again once the game's screen is gone at the
+// end (the terminal restored, the window closed), each complaint once, however often the same
+// animation failed.
 #pragma once
 
 #include <cstdio>
@@ -22,7 +23,8 @@ class ComplaintKeepingRunner final : public CommandRunner {
   /// "COMMAND LINE: what it said", the first command to say each thing, in order.
   const std::vector<std::string>& complaints() const { return complaints_; }
   /// Writes the complaints to `out`, each as a line of its own behind "jorkki: ".
-  void sayComplaints(std::FILE* out) const;
+  void sayComplaints(std::FILE* out) const { sayComplaints(complaints_, out); }
+  static void sayComplaints(const std::vector<std::string>& complaints, std::FILE* out);
 
  private:
   void keep(const std::string& commandLine, const std::string& said);
