@@ -82,6 +82,11 @@ ShellLaunch::~ShellLaunch() {
 
 void ShellLaunch::execInChild() {
   close(report_[0]);
+  // The child starts as any program from a shell would, in the terminal and in the window
+  // alike: whatever the game ignores or blocks for itself is back to normal there.
+  for (int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU, SIGTERM, SIGHUP}) {
+    std::signal(signal, SIG_DFL);
+  }
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -126,13 +131,9 @@ LaunchResult ShellCommandRunner::run(const std::string& commandLine) {
   const pid_t pid = fork();
   if (pid < 0) return launchResultOf(*launch.execError(errno));
   if (pid == 0) {
-    // Only async-signal-safe calls from here to exec. The child starts as any program from a
-    // shell would: whatever the game ignores or blocks for itself is back to normal there.
+    // Only async-signal-safe calls from here to exec.
     setpgid(0, 0);
     if (foreground) giveTerminalTo(tty, getpid());
-    for (int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU, SIGTERM, SIGHUP}) {
-      std::signal(signal, SIG_DFL);
-    }
     launch.execInChild();
   }
   setpgid(pid, pid);  // whichever of the two comes first

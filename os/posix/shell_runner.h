@@ -28,7 +28,8 @@ class ShellLaunch {
 
   /// False when the pipe could not be made: nothing can be started.
   bool ready() const { return report_[1] >= 0; }
-  /// In the child, right after the fork and whatever else it sets up.
+  /// In the child, right after the fork and whatever else it sets up: the signals the game
+  /// ignores or blocks are back to their defaults, then the shell is started.
   [[noreturn]] void execInChild();
   /// In the parent: the exec's error, or nothing once the program runs. `forkError` is the
   /// fork's own when it failed.

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 
@@ -128,6 +131,30 @@ TEST(ShellCommandRunner, RunsThroughTheShellWithItsOwnDirectoryFirstOnPath) {
   EXPECT_EQ(std::stoull(mask, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u) << mask;
   // A missing player is the shell's business: it reports, and the game goes on.
   EXPECT_EQ(shell.run("PLAY-that-is-not-there anima1.anm 2>/dev/null"), LaunchResult::Ran);
+}
+
+// Every runner (the terminal's, the window's on its pseudo-terminal) starts the shell through
+// ShellLaunch, so the child's signals are put right there, whoever forked it.
+TEST(ShellLaunch, StartsTheShellWithTheSignalsTheGameIgnoresBackToNormal) {
+  const testing::ScratchDirectory scratch;
+  ShellLaunch launch("grep SigIgn /proc/$$/status > ignored.txt", scratch.path().string(),
+                     childEnvironment(scratch.path().string()));
+  ASSERT_TRUE(launch.ready());
+  const auto oldInt = std::signal(SIGINT, SIG_IGN);
+  const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
+  const pid_t pid = fork();
+  if (pid == 0) launch.execInChild();
+  std::signal(SIGINT, oldInt);
+  std::signal(SIGPIPE, oldPipe);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(launch.execError(), std::nullopt);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  std::ifstream ignoredFile(scratch / "ignored.txt");
+  std::string label, mask;
+  ignoredFile >> label >> mask;
+  const unsigned long long ignored = std::stoull(mask, nullptr, 16);
+  EXPECT_EQ(ignored & ((1ull << (SIGINT - 1)) | (1ull << (SIGPIPE - 1))), 0u) << mask;
 }
 
 }  // namespace
