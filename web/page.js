@@ -20,6 +20,9 @@
       setAside: 'Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.',
       failed: 'Peli ei käynnistynyt.',
       languageLater: 'Kieli vaihtuu seuraavassa pelissä.',
+      keyboard: 'Näppäimistö',
+      keys: 'Näppäimet',
+      arrows: 'Vasemmalle Ylös Alas Oikealle',
     },
     en: {
       again: 'Play again',
@@ -32,6 +35,9 @@
       setAside: 'The saved game could not be read: it was set aside and a new game began.',
       failed: 'The game did not start.',
       languageLater: 'The language changes in the next game.',
+      keyboard: 'Keyboard',
+      keys: 'Keys',
+      arrows: 'Left Up Down Right',
     },
   };
 
@@ -488,6 +494,10 @@
     $('offer-text').textContent = text('offer');
     $('resume').textContent = text('resume');
     $('restart').textContent = text('restart');
+    typing.setAttribute('aria-label', text('keyboard'));
+    $('keys').setAttribute('aria-label', text('keys'));
+    const arrows = text('arrows').split(' ');
+    $('keys').querySelectorAll('[data-key^=Arrow]').forEach((b, i) => b.setAttribute('aria-label', arrows[i]));
     for (const b of $('language').querySelectorAll('button')) {
       b.setAttribute('aria-pressed', String(b.dataset.lang === settings.lang));
     }
