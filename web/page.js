@@ -10,6 +10,7 @@
 
   const TEXTS = {
     fi: {
+      title: 'Jorkki Pölhölläinen: Aurinkorasvaretki',
       again: 'Pelaa uudelleen',
       soundOn: 'Ääni päällä',
       soundOff: 'Ääni pois',
@@ -25,6 +26,7 @@
       arrows: 'Vasemmalle Ylös Alas Oikealle',
     },
     en: {
+      title: 'Jorkki Pölhölläinen: Sunscreen Odyssey',
       again: 'Play again',
       soundOn: 'Sound on',
       soundOff: 'Sound off',
@@ -487,6 +489,7 @@
   }
   function label() {
     document.documentElement.lang = settings.lang;
+    document.title = text('title');
     $('again').textContent = text('again');
     $('mute').textContent = settings.muted ? text('soundOff') : text('soundOn');
     $('mute').setAttribute('aria-pressed', String(settings.muted));

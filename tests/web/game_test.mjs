@@ -235,6 +235,7 @@ test('English chosen on the page: its intro plays, its title is drawn, and a rel
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
   assert.equal(await page.$eval('#mute', (b) => b.textContent), 'Sound on');
+  assert.equal(await page.title(), 'Jorkki Pölhölläinen: Sunscreen Odyssey');
 
   // The switch is remembered: the next visit's new game is English.
   await page.reload();
