@@ -1,11 +1,12 @@
 # Writes the given files into a C++ source as byte arrays, for a build with no file system of
-# its own (the browser's): cmake -DOUTPUT=file.cpp -DFILES="a;b" -P embed_files.cmake
+# its own (the browser's): cmake -DOUTPUT=file.cpp -DBASE=dir -DFILES="dir/a;dir/en/a" -P
+# embed_files.cmake. Each file is named by its path under BASE ("en/anima1.anm").
 set(content "// Made by the build from data/: the animations, packed into the program.\n")
 string(APPEND content "#include \"player/embedded_files.h\"\n\nnamespace jorkki::anim {\nnamespace {\n")
 set(index 0)
 set(entries "")
 foreach(file ${FILES})
-  get_filename_component(name ${file} NAME)
+  file(RELATIVE_PATH name ${BASE} ${file})
   file(READ ${file} hex HEX)
   string(LENGTH "${hex}" digits)
   math(EXPR size "${digits} / 2")

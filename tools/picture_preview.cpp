@@ -10,6 +10,7 @@
 // answer and Enter; tones and pauses pass by themselves, as they do for a player), and draws the
 // screen it stands at when the steps run out: any screen of the game, as the PC showed it.
 // A step "!" stops at the wait it comes to instead, to draw what a tone or a pause shows.
+// "--lang CODE" first plays the game in that language ("title" and "screen").
 #include <array>
 #include <cstdio>
 #include <string>
@@ -32,9 +33,9 @@ int usage() {
   std::fprintf(stderr,
                "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
                "       picture_preview police|rocket png FILE\n"
-               "       picture_preview title png FILE\n"
-               "       picture_preview screen png FILE [STEP...]   (STEP: . key, ~ time, ! stop, "
-               "else an answer)\n");
+               "       picture_preview [--lang CODE] title png FILE\n"
+               "       picture_preview [--lang CODE] screen png FILE [STEP...]   (STEP: . key, ~ "
+               "time, ! stop, else an answer)\n");
   return 2;
 }
 
@@ -49,9 +50,10 @@ std::string braille(const jorkki::Screen& screen) {
          "\x1b[26;1H";
 }
 
-int gameScreen(int argc, char** argv) {
+int gameScreen(int argc, char** argv, const jorkki::Catalog* catalog) {
   if (argc < 4 || std::string_view(argv[2]) != "png") return usage();
   jorkki::GameRun run;  // with no steps it stops at the main menu's question
+  run.console.setCatalog(catalog);
   run.playFromStartFollowing(std::vector<std::string>(argv + 4, argv + argc));
   const jorkki::Screen& shown = run.display.lastScreen();
   const jorkki::Framebuffer pixels =
@@ -66,11 +68,19 @@ int gameScreen(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const jorkki::Catalog* catalog = nullptr;
+  if (argc >= 3 && std::string_view(argv[1]) == "--lang") {
+    if (!jorkki::isKnownLanguage(argv[2])) return usage();
+    catalog = jorkki::findCatalog(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) return usage();
   const std::string_view picture = argv[1];
   const std::string_view form = argv[2];
-  if (picture == "title") return argc == 4 ? gameScreen(argc, argv) : usage();
-  if (picture == "screen") return gameScreen(argc, argv);
+  if (picture == "title") return argc == 4 ? gameScreen(argc, argv, catalog) : usage();
+  if (picture == "screen") return gameScreen(argc, argv, catalog);
+  if (catalog) return usage();  // the line pictures have no words
   if (picture != "police" && picture != "rocket") return usage();
 
   jorkki::HeadlessDisplay display;

@@ -10,6 +10,7 @@
 
   const TEXTS = {
     fi: {
+      title: 'Jorkki Pölhölläinen: Aurinkorasvaretki',
       again: 'Pelaa uudelleen',
       soundOn: 'Ääni päällä',
       soundOff: 'Ääni pois',
@@ -20,8 +21,12 @@
       setAside: 'Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.',
       failed: 'Peli ei käynnistynyt.',
       languageLater: 'Kieli vaihtuu seuraavassa pelissä.',
+      keyboard: 'Näppäimistö',
+      keys: 'Näppäimet',
+      arrows: 'Vasemmalle Ylös Alas Oikealle',
     },
     en: {
+      title: 'Jorkki Pölhölläinen: Sunscreen Odyssey',
       again: 'Play again',
       soundOn: 'Sound on',
       soundOff: 'Sound off',
@@ -32,6 +37,9 @@
       setAside: 'The saved game could not be read: it was set aside and a new game began.',
       failed: 'The game did not start.',
       languageLater: 'The language changes in the next game.',
+      keyboard: 'Keyboard',
+      keys: 'Keys',
+      arrows: 'Left Up Down Right',
     },
   };
 
@@ -481,6 +489,7 @@
   }
   function label() {
     document.documentElement.lang = settings.lang;
+    document.title = text('title');
     $('again').textContent = text('again');
     $('mute').textContent = settings.muted ? text('soundOff') : text('soundOn');
     $('mute').setAttribute('aria-pressed', String(settings.muted));
@@ -488,6 +497,10 @@
     $('offer-text').textContent = text('offer');
     $('resume').textContent = text('resume');
     $('restart').textContent = text('restart');
+    typing.setAttribute('aria-label', text('keyboard'));
+    $('keys').setAttribute('aria-label', text('keys'));
+    const arrows = text('arrows').split(' ');
+    $('keys').querySelectorAll('[data-key^=Arrow]').forEach((b, i) => b.setAttribute('aria-label', arrows[i]));
     for (const b of $('language').querySelectorAll('button')) {
       b.setAttribute('aria-pressed', String(b.dataset.lang === settings.lang));
     }

@@ -16,8 +16,8 @@ constexpr double kPcBeepMs = 250.0;
 
 }  // namespace
 
-WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal)
-    : host_(host), replay_(std::move(journal)) {
+WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal, const Catalog* catalog)
+    : host_(host), replay_(std::move(journal)), transcript_(catalog) {
   latest_.text.fill(Cell{' ', 0x07});
 }
 

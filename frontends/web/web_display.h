@@ -27,7 +27,9 @@ namespace jorkki {
 
 class WebDisplay final : public Display {
  public:
-  WebDisplay(WebHost& host, std::vector<std::string> journal);
+  /// The text for a screen reader names pictures in the language of `catalog` (nullptr:
+  /// Finnish).
+  WebDisplay(WebHost& host, std::vector<std::string> journal, const Catalog* catalog = nullptr);
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;

@@ -1,5 +1,6 @@
 #include "frontends/web/web_game.h"
 
+#include "app/options.h"
 #include "console/console.h"
 #include "frontends/plain/plain_display.h"
 #include "scenes/game.h"
@@ -20,18 +21,44 @@ LaunchResult JournaledRunner::run(const std::string& commandLine) {
     display_.skipOutsideProgram();
     return LaunchResult::Ran;
   }
-  display_.announce(announcementFor(commandLine));  // as the line-by-line game names it
+  display_.announce(announcementFor(commandLine, catalog_));  // as the line-by-line game names it
   return live_.run(commandLine);
+}
+
+std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
+                                              const std::vector<anim::EmbeddedFile>& packed) {
+  std::vector<anim::EmbeddedFile> own, common;
+  const std::string folder = std::string(language) + "/";
+  for (const anim::EmbeddedFile& file : packed) {
+    if (language != kFinnish && file.name.starts_with(folder)) {
+      own.push_back({file.name.substr(folder.size()), file.bytes});
+    } else if (file.name.find('/') == std::string_view::npos) {
+      common.push_back(file);
+    }
+  }
+  return own.empty() ? common : own;
+}
+
+std::optional<std::string> languageOfArguments(int argc, const char* const* argv,
+                                               std::string& error) {
+  const CommandLine commandLine = parseCommandLine(argc, argv);
+  if (commandLine.action == CommandLine::Action::Error) {
+    error = usageError(commandLine);
+    return std::nullopt;
+  }
+  return chooseLanguage(commandLine, nullptr);  // a page has no settings of its own
 }
 
 namespace {
 
 int playOnce(WebHost& host, const BrowserGame& game, std::vector<std::string> journal) {
-  WebDisplay display(host, std::move(journal));
+  const Catalog* catalog = findCatalog(game.language);
+  WebDisplay display(host, std::move(journal), catalog);
   SeededRandom random(game.seed, display.clock());
-  anim::InProcessRunner player(display, game.animations, game.say);
-  JournaledRunner runner(display, player);
+  anim::InProcessRunner player(display, animationsFor(game.language, game.animations), game.say);
+  JournaledRunner runner(display, player, catalog);
   Console console(display, random, runner);
+  console.setCatalog(catalog);
   Game state{console, {}};
   const int status = playGame(state);
   display.finish();

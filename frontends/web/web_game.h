@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/catalog.h"
 #include "console/clock.h"
 #include "console/external.h"
 #include "console/random.h"
@@ -32,20 +35,34 @@ class SeededRandom final : public RandomSource {
 /// Outside programs while the journal plays back are not run: their end is in the journal.
 class JournaledRunner final : public CommandRunner {
  public:
-  JournaledRunner(WebDisplay& display, CommandRunner& live) : display_(display), live_(live) {}
+  JournaledRunner(WebDisplay& display, CommandRunner& live, const Catalog* catalog = nullptr)
+      : display_(display), live_(live), catalog_(catalog) {}
   LaunchResult run(const std::string& commandLine) override;
 
  private:
   WebDisplay& display_;
   CommandRunner& live_;
+  const Catalog* catalog_;  // the language the animation is named in
 };
 
 struct BrowserGame {
   std::uint32_t seed = 0;
   std::vector<std::string> journal;
-  std::vector<anim::EmbeddedFile> animations;  // PLAY's files
+  std::vector<anim::EmbeddedFile> animations;  // data/ as packed: "anima1.anm", "en/anima1.anm"
   anim::Say say;                               // what PLAY would have written on the terminal
+  std::string language{kFinnish};              // as --lang names it
 };
+
+/// The files PLAY finds in `language`: those of its own folder ("en/anima1.anm" as
+/// "anima1.anm") where it has one, else the game's own at the top of data/, as the terminal
+/// game chooses its data folder.
+std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
+                                              const std::vector<anim::EmbeddedFile>& packed);
+
+/// The language the page's arguments ask for ("--lang en"); nothing, with `error` set to the
+/// message, when they are wrong.
+std::optional<std::string> languageOfArguments(int argc, const char* const* argv,
+                                               std::string& error);
 
 /// Plays the game to its end and tells the host how it ended; returns the exit status.
 int playInBrowser(WebHost& host, BrowserGame game);

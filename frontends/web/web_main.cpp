@@ -71,12 +71,20 @@ std::vector<std::string> journalFromPage() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   PageHost host;
+  std::string error;
+  const std::optional<std::string> language = languageOfArguments(argc, argv, error);
+  if (!language) {
+    std::fputs(error.c_str(), stderr);
+    host.ended(2);
+    return 2;
+  }
   BrowserGame game{
       .seed = static_cast<std::uint32_t>(jorkki_seed()),
       .journal = journalFromPage(),
       .animations = anim::embeddedAnimations(),
-      .say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); }};
+      .say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); },
+      .language = *language};
   return playInBrowser(host, std::move(game));
 }

@@ -2,7 +2,8 @@
 // road played with real keys to its end, the canvas compared pixel for pixel with the headless
 // drawing of the same steps (PICTURE_PREVIEW) at the title, the beach, the police car, the
 // rocket and the closing screen; the intro moving; a reload in the middle landing on the same
-// screen; a phone's typing reaching the game. Skipped (77) where the site is not built.
+// screen; a phone's typing reaching the game; the English game chosen on the page and kept
+// over a reload. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {existsSync} from 'node:fs';
@@ -65,10 +66,10 @@ async function open({phone = false} = {}) {
 /// the waits that no key ends (the sweep's tones) pass by themselves, as a player does, so the
 /// road's timed waits are not its steps.
 let drawn = 0;
-async function headlessPicture(steps) {
+async function headlessPicture(steps, lang = 'fi') {
   const file = join(pictures, `${++drawn}.png`);
   const previewSteps = steps.filter((s) => s !== ANIMATION && s !== '~');
-  execFileSync(picturePreview, ['screen', 'png', file, ...previewSteps]);
+  execFileSync(picturePreview, ['--lang', lang, 'screen', 'png', file, ...previewSteps]);
   return (await readFile(file)).toString('base64');
 }
 
@@ -124,8 +125,8 @@ function showsPicture(page, png, timeout = 15000) {
   }, png, timeout);
 }
 
-async function assertShows(page, steps, what) {
-  assert.equal(await showsPicture(page, await headlessPicture(steps)), '', `the canvas shows ${what}`);
+async function assertShows(page, steps, what, lang = 'fi') {
+  assert.equal(await showsPicture(page, await headlessPicture(steps, lang)), '', `the canvas shows ${what}`);
 }
 
 // Each step is one journal entry: each key the game takes, each timed wait that runs out, each
@@ -225,4 +226,34 @@ test('a saved game the game cannot play back is set aside with a note, and a new
     const [journal, ...others] = await journals(page);
     assert.deepEqual([journal.version, journal.entries.length, others], [version, 1, []]);
   }
+});
+
+test('English chosen on the page: its intro plays, its title is drawn, and a reload goes on in English', async () => {
+  const page = await open();
+  await play(page, [ANIMATION]);  // a Finnish game under way, to be offered again
+  await page.click('#language [data-lang="en"]');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
+  assert.equal(await page.$eval('#mute', (b) => b.textContent), 'Sound on');
+  assert.equal(await page.title(), 'Jorkki Pölhölläinen: Sunscreen Odyssey');
+
+  // The switch is remembered: the next visit's new game is English.
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  assert.equal(await page.$eval('#restart', (b) => b.textContent), 'New game');
+  await page.click('#restart');
+  await until(page, () => /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
+  const first = await canvasPixels(page);
+  await new Promise((r) => setTimeout(r, 400));
+  assert.notEqual((await canvasPixels(page)).data, first.data, 'the English intro moves');
+  const done = await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the English title', 'en');
+  await play(page, ['1'], done);
+  await assertShows(page, ['1'], 'the English beach', 'en');
+
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  await page.click('#resume');
+  await assertShows(page, ['1'], 'the English beach again', 'en');
+  assert.deepEqual((await journals(page))[0].arguments, ['--lang', 'en']);
 });

@@ -1,0 +1,110 @@
+// The page's language: its arguments choose it, and the game, its text for a screen reader and
+// PLAY's files follow.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "frontends/web/web_game.h"
+#include "tests/web/fake_host.h"
+
+namespace jorkki {
+namespace {
+
+using testing::FakeHost;
+using testing::RoadEnded;
+
+std::vector<std::string> namesOf(const std::vector<anim::EmbeddedFile>& files) {
+  std::vector<std::string> names;
+  for (const anim::EmbeddedFile& file : files) names.emplace_back(file.name);
+  return names;
+}
+
+TEST(WebLanguage, PlayFindsTheLanguagesOwnFolderElseTheGamesOwnFiles) {
+  const std::vector<anim::EmbeddedFile> packed = {
+      {"anima1.anm", "fi1"}, {"ANIMA3.ANM", "fi3"}, {"en/anima1.anm", "en1"}, {"sv/x/y.anm", "z"}};
+  struct Case {
+    std::string language;
+    std::vector<std::string> names;
+    std::string firstBytes;
+  };
+  const Case cases[] = {
+      {"fi", {"anima1.anm", "ANIMA3.ANM"}, "fi1"},
+      {"en", {"anima1.anm"}, "en1"},
+      {"de", {"anima1.anm", "ANIMA3.ANM"}, "fi1"},  // a language with no folder of its own
+  };
+  for (const Case& c : cases) {
+    const std::vector<anim::EmbeddedFile> found = animationsFor(c.language, packed);
+    EXPECT_EQ(namesOf(found), c.names) << c.language;
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].bytes, c.firstBytes) << c.language;
+  }
+}
+
+TEST(WebLanguage, TheArgumentsNameTheLanguageAsOnTheCommandLine) {
+  struct Case {
+    std::vector<const char*> argv;
+    std::string language;  // empty: an error
+  };
+  const Case cases[] = {
+      {{"jorkki"}, "fi"},
+      {{"jorkki", "--lang", "en"}, "en"},
+      {{"jorkki", "--lang=fi"}, "fi"},
+      {{"jorkki", "--lang", "xx"}, ""},
+      {{"jorkki", "--lang"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto language =
+        languageOfArguments(static_cast<int>(c.argv.size()), c.argv.data(), error);
+    if (c.language.empty()) {
+      EXPECT_FALSE(language.has_value());
+      EXPECT_NE(error.find("jorkki: "), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(language, c.language);
+      EXPECT_TRUE(error.empty());
+    }
+  }
+}
+
+std::string dataFile(const std::string& name) {
+  std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(WebLanguage, TheEnglishGamePlaysItsOwnAnimationAndSpeaksEnglish) {
+  // The Finnish intro is broken here, so only the English folder's plays without a complaint.
+  const std::string english = dataFile("en/anima1.anm");
+  ASSERT_FALSE(english.empty());
+  const std::vector<anim::EmbeddedFile> packed = {{"anima1.anm", "not an animation"},
+                                                  {"en/anima1.anm", english}};
+  struct Case {
+    std::string language;
+    std::string firstLine;
+    bool complaint;
+  };
+  const Case cases[] = {{"en", "[Animation: intro]", false}, {"fi", "[Animaatio: alku]", true}};
+  for (const Case& c : cases) {
+    Road road;
+    road.modifier().answer("3");  // past the intro, and goodbye from the main menu
+    FakeHost page(road);
+    std::vector<std::string> said;
+    BrowserGame game{.seed = 1,
+                     .journal = {},
+                     .animations = packed,
+                     .say = [&said](const std::string& line) { said.push_back(line); },
+                     .language = c.language};
+    try {
+      playInBrowser(page, game);
+    } catch (const RoadEnded&) {
+    }
+    ASSERT_FALSE(page.told.empty());
+    EXPECT_EQ(page.told.front(), c.firstLine);
+    EXPECT_EQ(!said.empty(), c.complaint) << c.language;
+  }
+}
+
+}  // namespace
+}  // namespace jorkki
