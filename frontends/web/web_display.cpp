@@ -47,7 +47,8 @@ void WebDisplay::draw() {
   const bool on = blinkOnAt(liveNow());
   const std::vector<PixelRect>& changed = picture_.update(latest_, {on, on});
   if (changed.empty()) return;
-  // Only the areas that look different are made again; the page gets the whole picture.
+  // Only the areas that look different are made again, and the page is told which they are:
+  // a blink of the cursor costs one cell, not the whole picture.
   const Framebuffer& pixels = picture_.pixels();
   rgba_.resize(pixels.pixels().size() * 4);
   for (const PixelRect& area : changed) {
@@ -62,7 +63,7 @@ void WebDisplay::draw() {
       }
     }
   }
-  host_.present(rgba_.data(), pixels.width(), pixels.height());
+  host_.present(rgba_.data(), pixels.width(), pixels.height(), changed);
 }
 
 void WebDisplay::tellText() {

@@ -187,6 +187,24 @@ TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink
   EXPECT_EQ(page.entries.back(), "w" + std::to_string(display.clock().now()));
 }
 
+TEST(WebDisplay, TheCursorsBlinkHandsThePageOnlyItsCell) {
+  FakeHost page;  // no keys: the question waits, blinking, until the page gives up
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  console.printLine("KUKA OLET?");
+  EXPECT_THROW(console.inputLine("NIMI? "), RoadEnded);
+
+  ASSERT_GE(page.changedAreas.size(), 4u);
+  EXPECT_EQ(page.changedAreas.front(), (std::vector<PixelRect>{{0, 0, 640, 400}}));
+  // After the question is drawn, each half of the blink is the cell after "NIMI? " on row 2.
+  const PixelRect cursorCell{6 * 8, 1 * 16, 8, 16};
+  for (std::size_t i = 2; i < page.changedAreas.size(); ++i) {
+    EXPECT_EQ(page.changedAreas[i], std::vector<PixelRect>{cursorCell}) << "picture " << i;
+  }
+}
+
 TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
   Road road;
   road.answer("AB");
