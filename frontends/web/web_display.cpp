@@ -119,7 +119,11 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     std::optional<Micros> left;
     if (deadline) left = *deadline - now;
     const std::optional<Micros> wake = sleepAtMost(left, blinking, std::nullopt, now);
-    host_.wait(wake ? std::optional<double>(static_cast<double>(*wake) / 1000.0) : std::nullopt);
+    // In whole milliseconds, rounded up: a browser's timer drops the fraction and would wake
+    // the game just before the blink's flip, only to sleep again for the rest.
+    std::optional<double> ms;
+    if (wake) ms = static_cast<double>((*wake + 999) / 1000);
+    host_.wait(ms);
     if (blinking) draw();
   }
   typing_ = latest_.text.cursorVisible &&

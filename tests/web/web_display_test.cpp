@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -181,6 +182,7 @@ TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink
   for (const std::optional<double>& limit : page.waitLimits) {
     ASSERT_TRUE(limit.has_value());
     EXPECT_LE(*limit, 250.0);
+    EXPECT_EQ(*limit, std::floor(*limit)) << "a timer of whole milliseconds";
   }
   // A picture for the text, and one more for each half of the blink: 1.98 s holds 7 flips.
   EXPECT_EQ(page.presents - stillPresents, 1 + 7);
