@@ -183,7 +183,8 @@
   const context = canvas.getContext('2d', {alpha: false});
   let image = null;
   let shownOnce = false;
-  function present(rgba, width, height) {
+  // Only the areas the game says changed are copied and put: a blink of the cursor is one cell.
+  function present(rgba, width, height, changed) {
     if (!shownOnce) {
       shownOnce = true;
       performance.mark('jorkki-first-frame');  // what the start-up is measured to
@@ -194,9 +195,16 @@
       image = null;
       smoothWhenSmall();
     }
-    if (!image) image = context.createImageData(width, height);
-    image.data.set(rgba.subarray(0, width * height * 4));
-    context.putImageData(image, 0, 0);
+    let areas = changed;
+    if (!image || !areas) {
+      image = image || context.createImageData(width, height);
+      areas = [{x: 0, y: 0, width, height}];
+    }
+    for (const {x, y, width: w, height: h} of areas) {
+      const rows = rgba.subarray(y * width * 4, (y + h) * width * 4);
+      image.data.set(rows, y * width * 4);
+      context.putImageData(image, 0, 0, x, y, w, h);
+    }
   }
 
   // Sharp pixels where the screen is at least as large as its picture, smoothed where smaller.
@@ -279,7 +287,7 @@
     transcript.replaceChildren();
     const mine = () => current === run;
     const host = {
-      present: (rgba, width, height) => mine() && present(rgba, width, height),
+      present: (rgba, width, height, changed) => mine() && present(rgba, width, height, changed),
       tone: (frequency, milliseconds) => mine() && speaker.tone(frequency, milliseconds),
       silence: () => mine() && speaker.silence(),
       text: (lines) => mine() && addText(lines),

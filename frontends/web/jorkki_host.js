@@ -53,12 +53,20 @@ mergeInto(LibraryManager.library, {
     return buffer;
   },
 
-  jorkki_present__sig: 'viii',
-  jorkki_present: function(rgba, width, height) {
+  // The whole picture, and the areas of it that changed (`count` of them, four numbers each
+  // at `areas`: x, y, width, height).
+  jorkki_present__sig: 'viiiii',
+  jorkki_present: function(rgba, width, height, areas, count) {
     var host = Module['jorkkiHost'];
-    if (host && host.present) {
-      host.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+    if (!host || !host.present) return;
+    var changed = [];
+    for (var i = 0; i < count; ++i) {
+      var at = (areas >> 2) + i * 4;
+      changed.push(
+          {x: HEAP32[at], y: HEAP32[at + 1], width: HEAP32[at + 2], height: HEAP32[at + 3]});
     }
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    host.present(pixels, width, height, changed);
   },
 
   jorkki_tone__sig: 'vid',

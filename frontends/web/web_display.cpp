@@ -47,7 +47,8 @@ void WebDisplay::draw() {
   const bool on = blinkOnAt(liveNow());
   const std::vector<PixelRect>& changed = picture_.update(latest_, {on, on});
   if (changed.empty()) return;
-  // Only the areas that look different are made again; the page gets the whole picture.
+  // Only the areas that look different are made again, and the page is told which they are:
+  // a blink of the cursor costs one cell, not the whole picture.
   const Framebuffer& pixels = picture_.pixels();
   rgba_.resize(pixels.pixels().size() * 4);
   for (const PixelRect& area : changed) {
@@ -62,7 +63,7 @@ void WebDisplay::draw() {
       }
     }
   }
-  host_.present(rgba_.data(), pixels.width(), pixels.height());
+  host_.present(rgba_.data(), pixels.width(), pixels.height(), changed);
 }
 
 void WebDisplay::tellText() {
@@ -118,7 +119,11 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     std::optional<Micros> left;
     if (deadline) left = *deadline - now;
     const std::optional<Micros> wake = sleepAtMost(left, blinking, std::nullopt, now);
-    host_.wait(wake ? std::optional<double>(static_cast<double>(*wake) / 1000.0) : std::nullopt);
+    // In whole milliseconds, rounded up: a browser's timer drops the fraction and would wake
+    // the game just before the blink's flip, only to sleep again for the rest.
+    std::optional<double> ms;
+    if (wake) ms = static_cast<double>((*wake + 999) / 1000);
+    host_.wait(ms);
     if (blinking) draw();
   }
   typing_ = latest_.text.cursorVisible &&

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "frontends/vga/screen_pixels.h"
 
 namespace jorkki {
 
@@ -24,8 +25,11 @@ class WebHost {
   /// The keys pressed since the last call, mapped to the console's keys, in order.
   virtual void takeKeys(std::vector<Key>& keys) = 0;
 
-  /// A new picture of `width` x `height` pixels, four bytes (RGBA) a pixel.
-  virtual void present(const std::uint8_t* rgba, int width, int height) = 0;
+  /// A new picture of `width` x `height` pixels, four bytes (RGBA) a pixel, of which only the
+  /// `changed` areas differ from the picture handed over before (the whole picture at first
+  /// and whenever its size changes).
+  virtual void present(const std::uint8_t* rgba, int width, int height,
+                       const std::vector<PixelRect>& changed) = 0;
   virtual void tone(int frequencyHz, double durationMs) = 0;
   virtual void silence() = 0;
   /// The lines of the line-by-line text that the screen added since the last call.

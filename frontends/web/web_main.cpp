@@ -16,7 +16,7 @@ void jorkki_wait(double ms);
 int jorkki_next_key(char* buffer, int size);
 int jorkki_seed();
 char* jorkki_journal();
-void jorkki_present(const std::uint8_t* rgba, int width, int height);
+void jorkki_present(const std::uint8_t* rgba, int width, int height, const int* areas, int count);
 void jorkki_tone(int frequencyHz, double ms);
 void jorkki_silence();
 void jorkki_text(const char* lines);
@@ -45,8 +45,12 @@ class PageHost final : public WebHost {
       if (const std::optional<Key> key = keyFromDom(down)) keys.push_back(*key);
     }
   }
-  void present(const std::uint8_t* rgba, int width, int height) override {
-    jorkki_present(rgba, width, height);
+  void present(const std::uint8_t* rgba, int width, int height,
+               const std::vector<PixelRect>& changed) override {
+    areas_.clear();
+    for (const PixelRect& area : changed)
+      areas_.insert(areas_.end(), {area.x, area.y, area.w, area.h});
+    jorkki_present(rgba, width, height, areas_.data(), static_cast<int>(changed.size()));
   }
   void tone(int frequencyHz, double durationMs) override { jorkki_tone(frequencyHz, durationMs); }
   void silence() override { jorkki_silence(); }
@@ -60,6 +64,9 @@ class PageHost final : public WebHost {
     jorkki_journal_rejected(reason.c_str());
   }
   void ended(int status) override { jorkki_ended(status); }
+
+ private:
+  std::vector<int> areas_;  // the changed areas as the page reads them: x, y, width, height
 };
 
 std::vector<std::string> journalFromPage() {

@@ -37,8 +37,10 @@ class FakeHost final : public WebHost {
       steps.pop_front();
     }
   }
-  void present(const std::uint8_t* rgba, int width, int height) override {
+  void present(const std::uint8_t* rgba, int width, int height,
+               const std::vector<PixelRect>& changed) override {
     ++presents;
+    changedAreas.push_back(changed);
     lastPicture.assign(rgba, rgba + static_cast<std::ptrdiff_t>(width) * height * 4);
     lastWidth = width;
     lastHeight = height;
@@ -69,6 +71,7 @@ class FakeHost final : public WebHost {
   int waits = 0;
   std::vector<std::optional<double>> waitLimits;  // what each wait was given, in ms
   int presents = 0;
+  std::vector<std::vector<PixelRect>> changedAreas;  // what each picture said had changed
   std::vector<std::uint8_t> lastPicture;
   int lastWidth = 0, lastHeight = 0;
   struct Tone {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -181,10 +182,29 @@ TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink
   for (const std::optional<double>& limit : page.waitLimits) {
     ASSERT_TRUE(limit.has_value());
     EXPECT_LE(*limit, 250.0);
+    EXPECT_EQ(*limit, std::floor(*limit)) << "a timer of whole milliseconds";
   }
   // A picture for the text, and one more for each half of the blink: 1.98 s holds 7 flips.
   EXPECT_EQ(page.presents - stillPresents, 1 + 7);
   EXPECT_EQ(page.entries.back(), "w" + std::to_string(display.clock().now()));
+}
+
+TEST(WebDisplay, TheCursorsBlinkHandsThePageOnlyItsCell) {
+  FakeHost page;  // no keys: the question waits, blinking, until the page gives up
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  console.printLine("KUKA OLET?");
+  EXPECT_THROW(console.inputLine("NIMI? "), RoadEnded);
+
+  ASSERT_GE(page.changedAreas.size(), 4u);
+  EXPECT_EQ(page.changedAreas.front(), (std::vector<PixelRect>{{0, 0, 640, 400}}));
+  // After the question is drawn, each half of the blink is the cell after "NIMI? " on row 2.
+  const PixelRect cursorCell{6 * 8, 1 * 16, 8, 16};
+  for (std::size_t i = 2; i < page.changedAreas.size(); ++i) {
+    EXPECT_EQ(page.changedAreas[i], std::vector<PixelRect>{cursorCell}) << "picture " << i;
+  }
 }
 
 TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
