@@ -18,9 +18,6 @@
 namespace jorkki {
 namespace {
 
-using testing::FakeHost;
-using testing::RoadEnded;
-
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -101,27 +98,20 @@ TEST(LanguagePack, TheGamePlaysThePacksLanguageAndAnimations) {
   std::string error;
   const std::optional<LanguagePack> pack = readLanguagePack(englishPack(), error);
   ASSERT_TRUE(pack.has_value()) << error;
-  Road road;
-  road.modifier().answer("3");  // past the intro, and goodbye from the main menu
-  FakeHost page(road);
-  std::vector<std::string> said;
   // The game's own intro is broken here: only the pack's plays without a complaint.
   BrowserGame game{.seed = 1,
                    .journal = {},
                    .animations = {{"anima1.anm", "not an animation"}},
-                   .say = [&said](const std::string& line) { said.push_back(line); },
+                   .say = {},
                    .language = "en"};
   useLanguagePack(*pack, game);
   ASSERT_NE(findCatalog("en"), nullptr);
   EXPECT_EQ(findCatalog("en")->entries.data(), pack->entries.data());  // the pack's, not built in
-  try {
-    playInBrowser(page, game);
-  } catch (const RoadEnded&) {
-  }
-  ASSERT_FALSE(page.told.empty());
-  EXPECT_EQ(page.told.front(), "[Animation: intro]");
-  EXPECT_TRUE(said.empty()) << said.front();
-  EXPECT_TRUE(std::any_of(page.told.begin(), page.told.end(), [](const std::string& line) {
+  const auto played = testing::playIntroAndGoodbye(std::move(game));
+  ASSERT_FALSE(played.told.empty());
+  EXPECT_EQ(played.told.front(), "[Animation: intro]");
+  EXPECT_TRUE(played.said.empty()) << played.said.front();
+  EXPECT_TRUE(std::any_of(played.told.begin(), played.told.end(), [](const std::string& line) {
     return line.find("1 = Start game") != std::string::npos;
   }));
 }
