@@ -1,7 +1,8 @@
 // The languages of the game. Finnish is the game's own: every text a player reads is written
 // in Finnish in the code, and that text is the key of its translation. The translations come
 // from the gettext files in po/, turned into tables when the game is built, so no locale and
-// no catalogue file is needed at run time (the browser build reads the same tables).
+// no catalogue file is needed at run time (the browser build gets the same tables as a language
+// pack that the page fetches, and adds them with addLoadedCatalog).
 #pragma once
 
 #include <span>
