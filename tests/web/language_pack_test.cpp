@@ -96,7 +96,8 @@ TEST(LanguagePack, ACutOrDamagedPackIsRefusedWithItsReason) {
 
 TEST(LanguagePack, TheGamePlaysThePacksLanguageAndAnimations) {
   std::string error;
-  const std::optional<LanguagePack> pack = readLanguagePack(englishPack(), error);
+  // Its language stays loaded for the rest of the program, as the page's does: so must it.
+  static const std::optional<LanguagePack> pack = readLanguagePack(englishPack(), error);
   ASSERT_TRUE(pack.has_value()) << error;
   // The game's own intro is broken here: only the pack's plays without a complaint.
   BrowserGame game{.seed = 1,
