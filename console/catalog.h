@@ -1,7 +1,8 @@
 // The languages of the game. Finnish is the game's own: every text a player reads is written
 // in Finnish in the code, and that text is the key of its translation. The translations come
 // from the gettext files in po/, turned into tables when the game is built, so no locale and
-// no catalogue file is needed at run time (the browser build reads the same tables).
+// no catalogue file is needed at run time (the browser build gets the same tables as a language
+// pack that the page fetches, and adds them with addLoadedCatalog).
 #pragma once
 
 #include <span>
@@ -35,7 +36,13 @@ inline constexpr std::string_view kFinnish = "fi";
 /// The languages built into the game besides Finnish, one for each po/<code>.po.
 std::span<const Catalog> builtInCatalogs();
 
-/// The catalogue of a language code; nullptr for Finnish, and for a language not built in.
+/// Adds a language read while the program runs (the browser's language packs, which keep its
+/// tables out of the program), found ahead of a built-in one of the same code; its texts must
+/// outlive the program's use of them.
+void addLoadedCatalog(const Catalog& catalog);
+
+/// The catalogue of a language code, built in or loaded; nullptr for Finnish, and for a
+/// language neither built in nor loaded.
 const Catalog* findCatalog(std::string_view language);
 
 /// `finnish` in the language of `catalog` (nullptr: Finnish), for the front ends' own words.
@@ -51,7 +58,7 @@ inline std::string_view translated(const Catalog* catalog, std::string_view cont
 /// supplies (a name, a size), so that a translation can place it where its language wants.
 std::string withPiece(std::string_view pattern, std::string_view piece);
 
-/// Whether the game can be played in `language` (Finnish or one of the built-in ones).
+/// Whether the game can be played in `language` (Finnish, a built-in or a loaded one).
 bool isKnownLanguage(std::string_view language);
 
 }  // namespace jorkki

@@ -8,9 +8,12 @@
 // is itself the Finnish text of another message would be looked up again when printed, so it
 // fails too.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "frontends/web/language_pack.h"
 
 namespace {
 
@@ -152,11 +156,119 @@ std::string literal(const std::string& text) {
   return safe + "\"";
 }
 
+using Entry = std::pair<Key, std::string>;  // context and Finnish text, translation
+
+/// The translations of po file `path` for every message of the template, sorted; false when one
+/// is missing or unfit, each said on standard error.
+bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
+                    std::vector<Entry>& entries) {
+  std::vector<Message> messages;
+  if (!readMessages(path, messages)) return false;
+  std::map<Key, Message> byKey;
+  for (const Message& m : messages) byKey[{m.context, m.id}] = m;
+
+  std::set<std::string> finnishTexts;
+  for (const Key& key : wanted) {
+    if (key.first.empty()) finnishTexts.insert(key.second);
+  }
+  bool failed = false;
+  const auto fail = [&](const Key& key, const std::string& why) {
+    std::cerr << path << ": " << describe(key) << ": " << why << "\n";
+    failed = true;
+  };
+  for (const Key& key : wanted) {  // a set: sorted by context, then by the Finnish text
+    const auto found = byKey.find(key);
+    if (found == byKey.end()) {
+      fail(key, "no translation");
+      continue;
+    }
+    const Message& m = found->second;
+    if (m.fuzzy) fail(key, "the translation is fuzzy");
+    if (m.translation.empty()) fail(key, "the translation is empty");
+    if (const std::string bad = outsideCodePage(m.translation); !bad.empty()) {
+      fail(key, "\"" + bad + "\" in the translation is not in code page 437");
+    }
+    if (m.translation != key.second && finnishTexts.count(m.translation) &&
+        byKey.count({"", m.translation}) &&
+        byKey.at({"", m.translation}).translation != m.translation) {
+      fail(key, "the translation is the Finnish text of another message");
+    }
+    entries.emplace_back(key, m.translation);
+  }
+  for (const auto& [key, m] : byKey) {
+    if (!wanted.count(key)) {
+      std::cerr << path << ": " << describe(key)
+                << ": not in the template (left out; msgmerge marks it obsolete)\n";
+    }
+  }
+  return !failed;
+}
+
+void appendNumber(std::string& out, std::uint32_t number) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((number >> (8 * i)) & 0xFF);
+}
+
+void appendText(std::string& out, const std::string& text) {
+  appendNumber(out, static_cast<std::uint32_t>(text.size()));
+  out += text;
+}
+
+/// The browser's language pack: the entries and the files of the language's data folder.
+std::string languagePack(const std::string& code, const std::vector<Entry>& entries,
+                         const std::filesystem::path& dataFolder) {
+  std::string body;
+  appendText(body, code);
+  appendNumber(body, static_cast<std::uint32_t>(entries.size()));
+  for (const auto& [key, translation] : entries) {
+    appendText(body, key.first);
+    appendText(body, key.second);
+    appendText(body, translation);
+  }
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(dataFolder)) {
+    for (const auto& item : std::filesystem::directory_iterator(dataFolder)) {
+      if (item.is_regular_file()) files.push_back(item.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  appendNumber(body, static_cast<std::uint32_t>(files.size()));
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    appendText(body, code + "/" + file.filename().string());
+    appendText(body, bytes);
+  }
+  std::string out(jorkki::kLanguagePackMagic);
+  appendNumber(out, jorkki::languagePackHash(body));
+  return out + body;
+}
+
+int writePack(int argc, char** argv) {
+  if (argc != 7) {
+    std::cerr << "usage: catalog_generator --pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR\n";
+    return 2;
+  }
+  std::vector<Message> templateMessages;
+  if (!readMessages(argv[3], templateMessages)) return 1;
+  std::set<Key> wanted;
+  for (const Message& m : templateMessages) wanted.insert({m.context, m.id});
+  std::vector<Entry> entries;
+  if (!checkedEntries(wanted, argv[5], entries)) {
+    std::cerr << "the translations are incomplete: the build needs every message translated\n";
+    return 1;
+  }
+  std::ofstream file(argv[2], std::ios::binary);
+  file << languagePack(argv[4], entries, argv[6]);
+  return file ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--pack") return writePack(argc, argv);
   if (argc < 3 || argc % 2 == 0) {
-    std::cerr << "usage: catalog_generator OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...\n";
+    std::cerr << "usage: catalog_generator OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...\n"
+                 "       catalog_generator --pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR\n";
     return 2;
   }
   std::vector<Message> templateMessages;
@@ -169,46 +281,12 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> languages;  // code, table name
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string code = argv[i];
-    const std::string path = argv[i + 1];
-    std::vector<Message> messages;
-    if (!readMessages(path, messages)) return 1;
-    std::map<Key, Message> byKey;
-    for (const Message& m : messages) byKey[{m.context, m.id}] = m;
-
-    std::set<std::string> finnishTexts;
-    for (const Key& key : wanted) {
-      if (key.first.empty()) finnishTexts.insert(key.second);
-    }
-    const auto fail = [&](const Key& key, const std::string& why) {
-      std::cerr << path << ": " << describe(key) << ": " << why << "\n";
-      failed = true;
-    };
+    std::vector<Entry> checked;
+    if (!checkedEntries(wanted, argv[i + 1], checked)) failed = true;
     std::ostringstream entries;
-    for (const Key& key : wanted) {  // a set: sorted by context, then by the Finnish text
-      const auto found = byKey.find(key);
-      if (found == byKey.end()) {
-        fail(key, "no translation");
-        continue;
-      }
-      const Message& m = found->second;
-      if (m.fuzzy) fail(key, "the translation is fuzzy");
-      if (m.translation.empty()) fail(key, "the translation is empty");
-      if (const std::string bad = outsideCodePage(m.translation); !bad.empty()) {
-        fail(key, "\"" + bad + "\" in the translation is not in code page 437");
-      }
-      if (m.translation != key.second && finnishTexts.count(m.translation) &&
-          byKey.count({"", m.translation}) &&
-          byKey.at({"", m.translation}).translation != m.translation) {
-        fail(key, "the translation is the Finnish text of another message");
-      }
+    for (const auto& [key, translation] : checked) {
       entries << "    {" << literal(key.first) << ", " << literal(key.second) << ", "
-              << literal(m.translation) << "},\n";
-    }
-    for (const auto& [key, m] : byKey) {
-      if (!wanted.count(key)) {
-        std::cerr << path << ": " << describe(key)
-                  << ": not in the template (left out; msgmerge marks it obsolete)\n";
-      }
+              << literal(translation) << "},\n";
     }
     const std::string table = "k" + code + "Entries";
     tables << "constexpr CatalogEntry " << table << "[] = {\n" << entries.str() << "};\n\n";

@@ -21,6 +21,7 @@
       setAside: 'Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.',
       failed: 'Peli ei käynnistynyt.',
       languageLater: 'Kieli vaihtuu seuraavassa pelissä.',
+      noLanguage: 'Pelin kieltä ei voitu ladata: peli on suomeksi.',
       keyboard: 'Näppäimistö',
       keys: 'Näppäimet',
       arrows: 'Vasemmalle Ylös Alas Oikealle',
@@ -37,6 +38,7 @@
       setAside: 'The saved game could not be read: it was set aside and a new game began.',
       failed: 'The game did not start.',
       languageLater: 'The language changes in the next game.',
+      noLanguage: "The game's language could not be loaded: it is played in Finnish.",
       keyboard: 'Keyboard',
       keys: 'Keys',
       arrows: 'Left Up Down Right',
@@ -280,6 +282,34 @@
     storage.set(run.key, JSON.stringify(run.journal));
   }
 
+  /// The language a game's arguments ask for ("--lang en"), 'fi' when they ask for none.
+  function languageOf(args) {
+    const at = args.indexOf('--lang');
+    if (at >= 0 && at + 1 < args.length) return args[at + 1];
+    const joined = args.find((a) => a.startsWith('--lang='));
+    return joined ? joined.slice('--lang='.length) : 'fi';
+  }
+
+  /// The pack of a language other than Finnish (its texts and animations), from this site; null
+  /// when it cannot be had.
+  async function fetchLanguagePack(language) {
+    if (!/^[a-z]{2,3}$/.test(language)) return null;
+    try {
+      const response = await fetch(`lang-${language}.bin`);
+      if (!response.ok) throw new Error(`lang-${language}.bin: ${response.status}`);
+      return await response.arrayBuffer();
+    } catch (error) {
+      console.warn('jorkki: the language could not be loaded:', error);
+      return null;
+    }
+  }
+
+  /// A game whose language could not be loaded is played, and kept, in Finnish.
+  function withoutLanguage(run) {
+    run.journal.arguments = [];
+    showNote(text('noLanguage'));
+  }
+
   async function start(journal, lock, key) {
     const run = {game: null, key, journal, lock, running: true};
     current = run;
@@ -306,12 +336,25 @@
         saveJournal(run);
         showNote(text('setAside'));
       },
+      languageRejected(reason) {
+        if (!mine()) return;
+        console.warn('jorkki: the language pack was not read:', reason);
+        withoutLanguage(run);
+      },
       ended: () => mine() && finish(run),
     };
     const replay = journal.entries.slice();
+    let languagePack;
+    const language = languageOf(journal.arguments || []);
+    if (language !== 'fi') {
+      languagePack = await fetchLanguagePack(language);
+      if (!mine()) return;
+      if (!languagePack) withoutLanguage(run);
+    }
     try {
       run.game = await createJorkki({
         arguments: journal.arguments || [],
+        jorkkiLanguagePack: languagePack,
         jorkkiSeed: journal.seed,
         jorkkiJournal: replay,
         jorkkiHost: host,

@@ -53,6 +53,26 @@ mergeInto(LibraryManager.library, {
     return buffer;
   },
 
+  // The language pack the page fetched (an ArrayBuffer), copied into the program's memory, its
+  // size in `size`; 0 when the page gave none.
+  jorkki_language_pack__deps: ['malloc'],
+  jorkki_language_pack__sig: 'ii',
+  jorkki_language_pack: function(size) {
+    var pack = Module['jorkkiLanguagePack'];
+    if (!(pack instanceof ArrayBuffer)) return 0;
+    var bytes = new Uint8Array(pack);
+    var buffer = _malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, buffer);
+    HEAP32[size >> 2] = bytes.length;
+    return buffer;
+  },
+
+  jorkki_language_rejected__sig: 'vi',
+  jorkki_language_rejected: function(reason) {
+    var host = Module['jorkkiHost'];
+    if (host && host.languageRejected) host.languageRejected(UTF8ToString(reason));
+  },
+
   // The whole picture, and the areas of it that changed (`count` of them, four numbers each
   // at `areas`: x, y, width, height).
   jorkki_present__sig: 'viiiii',

@@ -39,6 +39,11 @@ std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
   return own.empty() ? common : own;
 }
 
+void useLanguagePack(const LanguagePack& pack, BrowserGame& game) {
+  addLoadedCatalog(pack.catalog());
+  game.animations.insert(game.animations.end(), pack.files.begin(), pack.files.end());
+}
+
 std::optional<std::string> languageOfArguments(int argc, const char* const* argv,
                                                std::string& error) {
   const CommandLine commandLine = parseCommandLine(argc, argv);

@@ -12,6 +12,7 @@
 #include "console/clock.h"
 #include "console/external.h"
 #include "console/random.h"
+#include "frontends/web/language_pack.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_host.h"
 #include "player/in_process_runner.h"
@@ -63,6 +64,11 @@ std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
 /// message, when they are wrong.
 std::optional<std::string> languageOfArguments(int argc, const char* const* argv,
                                                std::string& error);
+
+/// Makes the language of `pack` playable: its catalogue joins the languages the console finds
+/// (ahead of any built in) and its files the animations PLAY finds. The pack must outlive the
+/// game.
+void useLanguagePack(const LanguagePack& pack, BrowserGame& game);
 
 /// Plays the game to its end and tells the host how it ended; returns the exit status.
 int playInBrowser(WebHost& host, BrowserGame game);

@@ -6,6 +6,7 @@
 
 #include "frontends/web/dom_keys.h"
 #include "frontends/web/journal.h"
+#include "frontends/web/language_pack.h"
 #include "frontends/web/web_game.h"
 #include "frontends/web/web_host.h"
 #include "player/embedded_files.h"
@@ -16,6 +17,8 @@ void jorkki_wait(double ms);
 int jorkki_next_key(char* buffer, int size);
 int jorkki_seed();
 char* jorkki_journal();
+char* jorkki_language_pack(int* size);
+void jorkki_language_rejected(const char* reason);
 void jorkki_present(const std::uint8_t* rgba, int width, int height, const int* areas, int count);
 void jorkki_tone(int frequencyHz, double ms);
 void jorkki_silence();
@@ -76,22 +79,45 @@ std::vector<std::string> journalFromPage() {
   return entries;
 }
 
+/// The language pack the page fetched for the game, read; nothing when it gave none or it did not
+/// read (the page is told, and the game is Finnish).
+std::optional<LanguagePack> languagePackFromPage(bool& rejected) {
+  int size = 0;
+  char* bytes = jorkki_language_pack(&size);
+  rejected = false;
+  if (!bytes) return std::nullopt;
+  std::string error;
+  std::optional<LanguagePack> pack =
+      readLanguagePack(std::string(bytes, static_cast<std::size_t>(size)), error);
+  std::free(bytes);
+  if (!pack) {
+    rejected = true;
+    jorkki_language_rejected(error.c_str());
+  }
+  return pack;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   PageHost host;
+  BrowserGame game{
+      .seed = static_cast<std::uint32_t>(jorkki_seed()),
+      .journal = journalFromPage(),
+      .animations = anim::embeddedAnimations(),
+      .say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); }};
+  // The pack's language is known before the arguments that name it are read.
+  bool packRejected = false;
+  const std::optional<LanguagePack> pack = languagePackFromPage(packRejected);
+  if (pack) useLanguagePack(*pack, game);
   std::string error;
-  const std::optional<std::string> language = languageOfArguments(argc, argv, error);
+  const std::optional<std::string> language =
+      packRejected ? std::string(kFinnish) : languageOfArguments(argc, argv, error);
   if (!language) {
     std::fputs(error.c_str(), stderr);
     host.ended(2);
     return 2;
   }
-  BrowserGame game{
-      .seed = static_cast<std::uint32_t>(jorkki_seed()),
-      .journal = journalFromPage(),
-      .animations = anim::embeddedAnimations(),
-      .say = [](const std::string& line) { std::fputs((line + "\n").c_str(), stderr); },
-      .language = *language};
+  game.language = *language;
   return playInBrowser(host, std::move(game));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontends/headless/winning_road.h"
+#include "frontends/web/web_game.h"
 #include "frontends/web/web_host.h"
 
 namespace jorkki::testing {
@@ -85,5 +86,26 @@ class FakeHost final : public WebHost {
   std::vector<std::string> rejections;
   std::optional<int> endStatus;
 };
+
+/// What a page was told and PLAY said in a game that goes past the intro and says goodbye at
+/// the main menu.
+struct IntroAndGoodbye {
+  std::vector<std::string> told;
+  std::vector<std::string> said;
+};
+
+inline IntroAndGoodbye playIntroAndGoodbye(BrowserGame game) {
+  Road road;
+  road.modifier().answer("3");
+  FakeHost page(road);
+  IntroAndGoodbye out;
+  game.say = [&out](const std::string& line) { out.said.push_back(line); };
+  try {
+    playInBrowser(page, std::move(game));
+  } catch (const RoadEnded&) {
+  }
+  out.told = page.told;
+  return out;
+}
 
 }  // namespace jorkki::testing

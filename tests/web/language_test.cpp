@@ -13,9 +13,6 @@
 namespace jorkki {
 namespace {
 
-using testing::FakeHost;
-using testing::RoadEnded;
-
 std::vector<std::string> namesOf(const std::vector<anim::EmbeddedFile>& files) {
   std::vector<std::string> names;
   for (const anim::EmbeddedFile& file : files) names.emplace_back(file.name);
@@ -87,22 +84,11 @@ TEST(WebLanguage, TheEnglishGamePlaysItsOwnAnimationAndSpeaksEnglish) {
   };
   const Case cases[] = {{"en", "[Animation: intro]", false}, {"fi", "[Animaatio: alku]", true}};
   for (const Case& c : cases) {
-    Road road;
-    road.modifier().answer("3");  // past the intro, and goodbye from the main menu
-    FakeHost page(road);
-    std::vector<std::string> said;
-    BrowserGame game{.seed = 1,
-                     .journal = {},
-                     .animations = packed,
-                     .say = [&said](const std::string& line) { said.push_back(line); },
-                     .language = c.language};
-    try {
-      playInBrowser(page, game);
-    } catch (const RoadEnded&) {
-    }
-    ASSERT_FALSE(page.told.empty());
-    EXPECT_EQ(page.told.front(), c.firstLine);
-    EXPECT_EQ(!said.empty(), c.complaint) << c.language;
+    const auto played = testing::playIntroAndGoodbye(
+        {.seed = 1, .journal = {}, .animations = packed, .say = {}, .language = c.language});
+    ASSERT_FALSE(played.told.empty());
+    EXPECT_EQ(played.told.front(), c.firstLine);
+    EXPECT_EQ(!played.said.empty(), c.complaint) << c.language;
   }
 }
 

@@ -284,9 +284,33 @@ test('the language switch, where the build has a second language, is remembered 
   await page.click('#again');
   await until(page, () => globalThis.mockJorkkiOptions.arguments.length > 0);
   assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), ['--lang', 'en']);
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.pack), 'stand-in pack\n', 'the language pack, fetched first');
   await page.reload();
   await ready(page);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+});
+
+test('a language pack that cannot be loaded leaves a note and a game in Finnish, kept so', async () => {
+  const context = await freshContext();
+  const page = await watchedPage(browser, site.url, {context});
+  await page.evaluateOnNewDocument(() => {
+    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'}));
+    document.addEventListener('readystatechange', () => {
+      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
+    });
+  });
+  await page.setRequestInterception(true);
+  page.on('request', (request) =>
+    request.url().endsWith('/lang-en.bin') ? request.respond({status: 404, body: ''}) : request.continue());
+  await page.goto(site.url);
+  await ready(page);
+  await until(page, () => !document.getElementById('note').hidden);
+  assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
+  const options = await page.evaluate(() => globalThis.mockJorkkiOptions);
+  assert.deepEqual([options.arguments, options.pack], [[], undefined]);
+  assert.deepEqual((await journals(page)).map((j) => j.arguments), [[]], 'a reload goes on in Finnish');
+  const problems = page.problems().filter((p) => !p.includes('404'));
+  assert.deepEqual(problems, []);
 });
 
 test('Alt+Enter and the button switch to the full screen and back', async () => {

@@ -1,0 +1,41 @@
+// A language of the browser game that the page fetches only when it is played (lang-en.bin):
+// the catalogue's entries and the language's animations in one file, made by the build with
+// catalog_generator --pack. Its layout (all numbers 32-bit little-endian, a string is its
+// length and then its bytes):
+//   "JKLPACK1", the FNV-1a hash of everything after it, the language code,
+//   the number of entries, then each entry's context, Finnish text and translation (sorted by
+//   context, then by the Finnish text),
+//   the number of files, then each file's name and bytes (as in the language's data folder).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/catalog.h"
+#include "player/embedded_files.h"
+
+namespace jorkki {
+
+inline constexpr std::string_view kLanguagePackMagic = "JKLPACK1";
+
+/// A pack as read: its catalogue and files point into its own copy of the bytes.
+struct LanguagePack {
+  std::shared_ptr<const std::string> bytes;
+  std::string_view language;
+  std::vector<CatalogEntry> entries;
+  std::vector<anim::EmbeddedFile> files;  // named "en/anima1.anm", as the build packs data/
+
+  Catalog catalog() const { return Catalog{language, entries}; }
+};
+
+/// The pack in `bytes`; nothing, with `error` saying why, when it is truncated or damaged.
+std::optional<LanguagePack> readLanguagePack(std::string bytes, std::string& error);
+
+/// The hash that guards a pack's contents.
+std::uint32_t languagePackHash(std::string_view bytes);
+
+}  // namespace jorkki
