@@ -49,6 +49,16 @@ class DisplayOnPty : public ::testing::Test {
     return *display_;
   }
   std::string written() { return pty_.written(); }
+  /// What a terminal of 60 x 20 shows of everything written so far, row after row.
+  std::string shownOnSmallTerminal() {
+    EmulatedTerminal term(20, 60);
+    term.feed(written());
+    std::string shown;
+    for (int row = 1; row <= 20; ++row) {
+      for (int col = 1; col <= 60; ++col) appendUtf8(shown, term.glyph(row, col));
+    }
+    return shown;
+  }
   std::vector<Key> waitForKeys() {
     std::vector<Key> keys;
     display_->waitForInput(std::nullopt, keys);
@@ -135,12 +145,7 @@ TEST_F(DisplayOnPty, TooSmallAWindowSaysTheSizesAndTheGameWaits) {
   Screen screen;
   screen.text = testing::titleScreen();
   display.present(screen);
-  EmulatedTerminal term(20, 60);
-  term.feed(written());
-  std::string shown;
-  for (int row = 1; row <= 20; ++row) {
-    for (int col = 1; col <= 60; ++col) appendUtf8(shown, term.glyph(row, col));
-  }
+  const std::string shown = shownOnSmallTerminal();
   EXPECT_NE(shown.find("60 x 20"), std::string::npos);
   EXPECT_NE(shown.find("80 x 24"), std::string::npos);
   EXPECT_EQ(display.clock().now(), display.clock().now()) << "the game's time stands still";
@@ -161,12 +166,7 @@ TEST_F(DisplayOnPty, TooSmallAWindowSaysSoInTheGamesLanguage) {
   display.setCatalog(findCatalog("en"));
   const Screen screen;
   display.present(screen);
-  EmulatedTerminal term(20, 60);
-  term.feed(written());
-  std::string shown;
-  for (int row = 1; row <= 20; ++row) {
-    for (int col = 1; col <= 60; ++col) appendUtf8(shown, term.glyph(row, col));
-  }
+  const std::string shown = shownOnSmallTerminal();
   const std::string english(translated(findCatalog("en"),
                                        "Ikkuna on liian pieni: %s. Jorkki tarvitsee vähintään "
                                        "80 x 24 merkkiä."));
