@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
   for (const auto& [code, table, name] : languages) {
     out << "    {\"" << code << "\", " << table << ", " << literal(name) << "},\n";
   }
-  if (languages.empty()) out << "    {\"\", {}},\n";  // an array may not be empty
+  if (languages.empty()) out << "    {\"\", {}, {}},\n";  // an array may not be empty
   out << "};\n\n}  // namespace\n\nstd::span<const Catalog> builtInCatalogs() {\n"
       << "  return std::span<const Catalog>(kCatalogs).first(" << languages.size()
       << ");\n}\n\n}  // namespace jorkki\n";
