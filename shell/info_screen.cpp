@@ -10,7 +10,8 @@ void drawVan(Console& c) {
   c.setColor(4);
   printAt(c, 1, 24, repeated("█", 14) + " ");
   c.setColor(14);
-  // TRANSLATORS: the van's side between its walls: columns 25 to 36, as the Finnish lays it out.
+  // TRANSLATORS: the van's sign: 13 characters from column 24, where the van's left side covers
+  // the first, so the sign shows between its sides in columns 25 to 36.
   printAt(c, 2, 24, N_("  INFO-PISTE "));
   c.setColor(4);
   printAt(c, 3, 24, repeated("█", 14));
