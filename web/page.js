@@ -353,10 +353,10 @@
     }
     try {
       run.game = await createJorkki({
-        arguments: journal.arguments || [],
+        jorkkiLanguage: languagePack ? language : 'fi',
         jorkkiLanguagePack: languagePack,
         jorkkiSeed: journal.seed,
-        jorkkiJournal: replay,
+        jorkkiJournal: replay.length ? {version: journal.version, entries: replay} : null,
         jorkkiHost: host,
       });
     } catch (error) {
@@ -422,29 +422,10 @@
     current.game.jorkkiKey(key);
   }
 
-  // --- Keys. Only the keys the game reads are taken from the browser; its own shortcuts (reload,
-  // new tab, zoom, F12, Alt with a letter for its menus) keep working. Shift, Ctrl or Alt alone
-  // end a pause as on the PC, so they go to the game too, but the browser keeps them.
-  const NAMED_KEYS = new Set(['Enter', 'Backspace', 'Delete', 'Home', 'End', 'ArrowLeft', 'ArrowRight',
-    'ArrowUp', 'ArrowDown', 'Insert', 'Escape', 'Pause', 'Cancel']);
-  const CTRL_KEYS = new Set(['c', 'C', 'Pause', 'Cancel', 'ArrowLeft', 'ArrowRight', 'End']);
-  // Keys that only end a pause: the game hears them, the browser keeps them.
-  const SHARED_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock', 'NumLock', 'ScrollLock',
-    'PageUp', 'PageDown', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12']);
-  const isCharacter = (key) => [...key].length === 1;
-
-  /// 'take' (the game's, kept from the browser), 'share' (the game's and the browser's), or null.
-  function keyUse(e) {
-    if (e.isComposing || e.metaKey) return null;
-    if (SHARED_KEYS.has(e.key)) return 'share';
-    if (e.ctrlKey && e.altKey) return isCharacter(e.key) ? 'take' : null;  // AltGr's characters
-    if (e.altKey) return null;
-    if (e.ctrlKey) return CTRL_KEYS.has(e.key) ? 'take' : null;
-    return NAMED_KEYS.has(e.key) || isCharacter(e.key) ? 'take' : null;
-  }
-
+  // --- Keys. The game's key table decides which keys it takes from the browser; the browser's
+  // own shortcuts (reload, new tab, zoom, F12, Alt with a letter for its menus) keep working.
   const asKey = (e) => ({key: e.key, code: e.code, ctrlKey: e.ctrlKey, altKey: e.altKey, shiftKey: e.shiftKey,
-    metaKey: e.metaKey, repeat: e.repeat});
+    metaKey: e.metaKey, repeat: e.repeat, isComposing: e.isComposing});
   const plainKey = (key) => ({key, code: '', ctrlKey: false, altKey: false, shiftKey: false, metaKey: false, repeat: false});
 
   function toggleFullscreen() {
@@ -464,10 +445,10 @@
     }
     if (!current || !current.running) return;
     if (e.target instanceof HTMLButtonElement && (e.key === 'Enter' || e.key === ' ')) return;
-    const use = keyUse(e);
-    if (!use) return;
+    if (!current.game) return;
+    const use = current.game.jorkkiKey(asKey(e));
     if (use === 'take') e.preventDefault();
-    give(asKey(e));
+    if (use) hideNote();
   });
 
   // The phone's keyboard writes into a field the page keeps out of sight; what it writes (often
