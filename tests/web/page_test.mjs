@@ -103,7 +103,7 @@ test('only the keys the game reads are taken from the browser', async () => {
     ['F5', {}, true, false],  // ends a pause, and still reloads
     ['F12', {}, true, false],
     ['PageDown', {}, true, false],
-    ['Tab', {}, false, false],
+    ['Tab', {}, true, true],  // the game's, or it would move the focus to a button
     ['d', {altKey: true}, false, false],
     ['v', {metaKey: true}, false, false],
     ['Dead', {}, false, false],
@@ -135,7 +135,7 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   await page.click('#resume');
   await ready(page);
   assert.deepEqual(await canvasPixels(page), before);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions), {arguments: [], seed, journal: entries});
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions), {language: 'fi', seed, journal: entries});
   const after = await journals(page);
   assert.equal(after.length, 1, 'the journal moved to the new page instead of being copied');
   assert.deepEqual(after[0].entries, entries);
@@ -277,13 +277,13 @@ test('the language switch, where the build has a second language, is remembered 
   await page.click('#language [data-lang="en"]');
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), 'The language changes in the next game.');
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), [], 'the game goes on as it was');
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.language), 'fi', 'the game goes on as it was');
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   assert.equal(await page.$eval('#again', (e) => e.textContent), 'Play again');
   await page.click('#again');
-  await until(page, () => globalThis.mockJorkkiOptions.arguments.length > 0);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), ['--lang', 'en']);
+  await until(page, () => globalThis.mockJorkkiOptions.language !== 'fi');
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.language), 'en');
   assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.pack), 'stand-in pack\n', 'the language pack, fetched first');
   await page.reload();
   await ready(page);
@@ -307,7 +307,7 @@ test('a language pack that cannot be loaded leaves a note and a game in Finnish,
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
   const options = await page.evaluate(() => globalThis.mockJorkkiOptions);
-  assert.deepEqual([options.arguments, options.pack], [[], undefined]);
+  assert.deepEqual([options.language, options.pack], ['fi', undefined]);
   assert.deepEqual((await journals(page)).map((j) => j.arguments), [[]], 'a reload goes on in Finnish');
   const problems = page.problems().filter((p) => !p.includes('404'));
   assert.deepEqual(problems, []);
