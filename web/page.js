@@ -7,7 +7,7 @@ import {asKey, plainKey, isFullscreenSwitch, isComposing, worksControl, KEEP, wr
 import {createScreen} from './screen.js';
 import {createSpeaker} from './speaker.js';
 import {createGames} from './lifecycle.js';
-import {textIn} from './texts.js';
+import {textIn, languages} from './texts.js';
 
 const $ = (id) => document.getElementById(id);
 const canvas = $('screen');
@@ -26,7 +26,6 @@ const settings = (() => {
   }
 })();
 const saveSettings = () => storage.set(SETTINGS_KEY, JSON.stringify(settings));
-const languages = (document.documentElement.dataset.languages || 'fi').split(/\s+/);
 if (!languages.includes(settings.lang)) settings.lang = 'fi';
 const text = (name) => textIn(settings.lang, name);
 
@@ -173,9 +172,11 @@ function label() {
   $('resume').textContent = text('resume');
   $('restart').textContent = text('restart');
   typing.setAttribute('aria-label', text('keyboard'));
+  transcript.setAttribute('aria-label', text('reading'));
   $('keys').setAttribute('aria-label', text('keys'));
-  const arrows = text('arrows').split(' ');
-  $('keys').querySelectorAll('[data-key^=Arrow]').forEach((b, i) => b.setAttribute('aria-label', arrows[i]));
+  for (const b of $('keys').querySelectorAll('[data-key^=Arrow]')) {
+    b.setAttribute('aria-label', text(b.dataset.key.slice('Arrow'.length).toLowerCase()));
+  }
   for (const b of $('language').querySelectorAll('button')) {
     b.setAttribute('aria-pressed', String(b.dataset.lang === settings.lang));
   }
@@ -199,7 +200,14 @@ afterClick($('again'), () => {
   if (typeof globalThis.createJorkki !== 'function') location.reload();
   else games.newGame();
 });
-for (const b of $('language').querySelectorAll('button')) {
+// The language switch: each language the build has, by its own name.
+for (const code of languages) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.dataset.lang = code;
+  b.lang = code;
+  b.textContent = textIn(code, 'languageName');
+  $('language').append(b);
   afterClick(b, () => {
     if (settings.lang === b.dataset.lang) return;
     settings.lang = b.dataset.lang;

@@ -5,20 +5,27 @@
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
+import {mkdtemp, readFile, writeFile, copyFile, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {pageTexts} from '../../tools/page_texts.mjs';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here} from './harness.mjs';
 
 let site;
 let browser;
+let made;  // what the build makes beside web/: the page's words from po/
 const pages = [];
 const contexts = [];
 
 before(async () => {
-  site = await serve([join(repository, 'web'), join(here, 'fixtures')]);
+  made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
+  await writeFile(join(made, 'page_texts.js'), pageTexts(join(repository, 'po')));
+  site = await serve([join(repository, 'web'), made, join(here, 'fixtures')]);
   browser = await startBrowser();
 });
 after(async () => {
   await browser?.close();
   await site?.close();
+  if (made) await rm(made, {recursive: true, force: true});
 });
 afterEach(async () => {
   const problems = pages.splice(0).flatMap((page) => page.problems());
@@ -54,6 +61,9 @@ async function typeLine(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
+/// Waits for the game after "Pelaa uudelleen" to be under way.
+const newGameShown = (page) => until(page, () => document.getElementById('again').hidden &&
+  document.getElementById('transcript').textContent.includes('JORKKI (koe)'));
 const setAside = (page) => page.evaluate(() =>
   Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
 const entryCount = async (page) => (await journals(page)).reduce((n, j) => n + j.entries.length, 0);
@@ -235,8 +245,7 @@ test('a start that fails keeps the saved game aside, says so, and offers to try 
     assert.deepEqual(await journals(page), [], `${what}: nothing left to offer`);
     wasmMissing = false;
     await page.click('#again');
-    await ready(page);
-    await until(page, () => document.getElementById('again').hidden);
+    await newGameShown(page);
     await typeLine(page, 'x');
     await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
     assert.deepEqual((await setAside(page)).length, kept.length, `${what}: the saved game is still kept`);
@@ -254,7 +263,7 @@ test('the WebAssembly is fetched once: a new game after the end needs no network
   await until(page, () => !document.getElementById('again').hidden);
   await page.setOfflineMode(true);
   await page.click('#again');
-  await until(page, () => document.getElementById('again').hidden);
+  await newGameShown(page);
   await typeLine(page, 'x');
   await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
   await page.setOfflineMode(false);
@@ -295,7 +304,7 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   assert.deepEqual(await canvasPixels(page), lastScreen);
   const oldSeed = await page.evaluate(() => globalThis.mockJorkkiOptions.seed);
   await page.click('#again');
-  await until(page, () => document.getElementById('again').hidden);
+  await newGameShown(page);
   await typeLine(page, 'uusi');
   await until(page, () => document.getElementById('transcript').textContent.includes('? uusi'));
   const [journal] = await journals(page);
@@ -337,14 +346,10 @@ test('tones play as square waves from the first key on, and the sound switch is 
   await page.click('#mute');  // back on for the next tests
 });
 
-test('the language switch, where the build has a second language, is remembered for the next game', async () => {
+test('the language switch is remembered for the next game', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
   pages.push(page);
-  await page.evaluateOnNewDocument(() =>
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
-    }));
   await page.goto(site.url);
   await ready(page);
   assert.equal(await shown(page, '#language'), true);
@@ -367,12 +372,8 @@ test('the language switch, where the build has a second language, is remembered 
 test('a language pack that cannot be loaded leaves a note and a game in Finnish, kept so', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
-  await page.evaluateOnNewDocument(() => {
-    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'}));
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
-    });
-  });
+  await page.evaluateOnNewDocument(() =>
+    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'})));
   await page.setRequestInterception(true);
   page.on('request', (request) =>
     request.url().endsWith('/lang-en.bin') ? request.respond({status: 404, body: ''}) : request.continue());
@@ -385,6 +386,34 @@ test('a language pack that cannot be loaded leaves a note and a game in Finnish,
   assert.deepEqual((await journals(page)).map((j) => j.language), ['fi'], 'a reload goes on in Finnish');
   const problems = page.problems().filter((p) => !p.includes('404'));
   assert.deepEqual(problems, []);
+});
+
+test('a language one more file in po/ brings is on the page, in its own words', async () => {
+  // po/ as the build finds it, with a stand-in third language: the English, each word marked.
+  const po = await mkdtemp(join(tmpdir(), 'jorkki-po-'));
+  const third = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
+  let server;
+  try {
+    for (const file of ['jorkki.pot', 'en.po']) await copyFile(join(repository, 'po', file), join(po, file));
+    const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
+    await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
+    await writeFile(join(third, 'page_texts.js'), pageTexts(po));
+    server = await serve([join(repository, 'web'), third, join(here, 'fixtures')]);
+    const page = await watchedPage(browser, server.url, {context: await freshContext()});
+    pages.push(page);
+    await page.goto(server.url);
+    await ready(page);
+    const names = await page.$$eval('#language button', (bs) => bs.map((b) => b.textContent));
+    assert.deepEqual(names, ['Suomi', 'English', '[xx] English']);
+    await page.click('#language [data-lang="xx"]');
+    assert.equal(await page.$eval('#mute', (b) => b.textContent), '[xx] Sound on');
+    assert.equal(await page.title(), '[xx] Jorkki Pölhölläinen: Sunscreen Odyssey');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'xx');
+  } finally {
+    await server?.close();
+    await rm(po, {recursive: true, force: true});
+    await rm(third, {recursive: true, force: true});
+  }
 });
 
 test('Alt+Enter and the button switch to the full screen and back', async () => {
