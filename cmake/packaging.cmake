@@ -44,10 +44,10 @@ endfunction()
 # tree's own copy, for the configured prefix, is there to read with `man -l build/man/jorkki.6`.
 set(JORKKI_MAN_TEMPLATE ${CMAKE_SOURCE_DIR}/docs/jorkki.6)
 # The page names every language the game has: Finnish, then each po/<code>.po by the name its
-# header's Language-Team gives (the help names them alike).
-file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+# header's Language-Team gives, in the help's order.
+include(cmake/translations.cmake)
 set(languages ".B fi\n(Finnish, the game's own)")
-foreach(po ${translations})
+foreach(po ${JORKKI_TRANSLATIONS})
   get_filename_component(code ${po} NAME_WE)
   file(STRINGS ${po} team REGEX "^\"Language-Team: " LIMIT_COUNT 1)
   string(REGEX REPLACE "^\"Language-Team: ([^<\\]*[^ <\\]).*" "\\1" name "${team}")
