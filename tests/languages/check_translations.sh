@@ -27,14 +27,14 @@ case "$1" in
     fixtures=$3
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    "$generator" "$scratch/ok.cpp" "$fixtures/template.pot" en "$fixtures/complete.po" \
+    "$generator" tables "$scratch/ok.cpp" "$fixtures/template.pot" en "$fixtures/complete.po" \
       2>"$scratch/ok.err" || fail "a complete translation was refused: $(cat "$scratch/ok.err")"
     grep -q '"YOU ARE ON THE \\"BEACH\\"."' "$scratch/ok.cpp" || fail "a quote in a translation is lost"
     grep -q '{"animation", "alku", "intro"}' "$scratch/ok.cpp" || fail "a context is lost"
     grep -q '"A LONG TEXT"' "$scratch/ok.cpp" || fail "a string over two lines is not joined"
     grep -q 'CHOICE?""? ' "$scratch/ok.cpp" || fail "?? is not kept apart"
     grep -q 'VANHA' "$scratch/ok.cpp" && fail "an obsolete message is in the table"
-    if "$generator" "$scratch/bad.cpp" "$fixtures/template.pot" en "$fixtures/faulty.po" \
+    if "$generator" tables "$scratch/bad.cpp" "$fixtures/template.pot" en "$fixtures/faulty.po" \
       2>"$scratch/bad.err"; then
       fail "a faulty translation was accepted"
     fi
