@@ -88,18 +88,18 @@ void Console::printFitted(std::string_view cp437, std::uint8_t mark) {
   writeRaw(cp437, mark);
 }
 
-void Console::printLine(std::string_view text) { printLine(Typed{tr(text)}); }
+void Console::printLine(std::string_view text) { printLine(Verbatim{tr(text)}); }
 
-void Console::printText(std::string_view text) { printText(Typed{tr(text)}); }
+void Console::printText(std::string_view text) { printText(Verbatim{tr(text)}); }
 
-void Console::printLine(Typed typed) {
-  const std::string cp437 = utf8ToCp437(typed.text);
+void Console::printLine(Verbatim text) {
+  const std::string cp437 = utf8ToCp437(text.text);
   printFitted(cp437, markOfPrint(cp437));
   lineBreak();
 }
 
-void Console::printText(Typed typed) {
-  const std::string cp437 = utf8ToCp437(typed.text);
+void Console::printText(Verbatim text) {
+  const std::string cp437 = utf8ToCp437(text.text);
   printFitted(cp437, markOfPrint(cp437));
 }
 

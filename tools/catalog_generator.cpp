@@ -8,9 +8,7 @@
 //
 // Every message of the template must be translated in every language: a missing, empty or
 // fuzzy translation fails the build, and so does a translation with a character the PC's code
-// page lacks (the console could not show it), each named with its message. A translation that
-// is itself the Finnish text of another message would be looked up again when printed, so it
-// fails too.
+// page lacks (the console could not show it), each named with its message.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -171,10 +169,6 @@ bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
   std::map<Key, Message> byKey;
   for (const Message& m : messages) byKey[{m.context, m.id}] = m;
 
-  std::set<std::string> finnishTexts;
-  for (const Key& key : wanted) {
-    if (key.first.empty()) finnishTexts.insert(key.second);
-  }
   bool failed = false;
   const auto fail = [&](const Key& key, const std::string& why) {
     std::cerr << path << ": " << describe(key) << ": " << why << "\n";
@@ -191,11 +185,6 @@ bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
     if (m.translation.empty()) fail(key, "the translation is empty");
     if (const std::string bad = outsideCodePage(m.translation); !bad.empty()) {
       fail(key, "\"" + bad + "\" in the translation is not in code page 437");
-    }
-    if (m.translation != key.second && finnishTexts.count(m.translation) &&
-        byKey.count({"", m.translation}) &&
-        byKey.at({"", m.translation}).translation != m.translation) {
-      fail(key, "the translation is the Finnish text of another message");
     }
     entries.emplace_back(key, m.translation);
   }

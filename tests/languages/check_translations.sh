@@ -43,7 +43,6 @@ case "$1" in
       'msgid "1 = UIMAAN": the translation is fuzzy' \
       'msgid "2 = HOTELLIIN": the translation is empty' \
       'msgid "MIKÄ ON VALINTASI? ": no translation' \
-      'msgid "HAISU": the translation is the Finnish text of another message' \
       'msgctxt "animation" msgid "alku": no translation' \
       'msgid "PITKÄ TEKSTI": "“" in the translation is not in code page 437'; do
       grep -qF "$expected" "$scratch/bad.err" || fail "not named: $expected
