@@ -15,7 +15,8 @@
 namespace jorkki {
 
 struct CatalogEntry {
-  std::string_view context;  // empty but where one Finnish text means two things ("picture")
+  std::string_view context;  // gettext's msgctxt, for a Finnish text that means two things
+                             // (none does today: it is empty)
   std::string_view original;
   std::string_view translation;
 };

@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
 
-/// The shades, box drawing and blocks (176-223), the arch (239) and the small square (254): the
-/// characters the game draws its pictures and rules with.
-bool isPictureGlyph(std::uint8_t code) {
-  return (code >= 176 && code <= 223) || code == 239 || code == 254;
-}
-
 /// A print of picture glyphs and blanks alone is a stroke of a picture; a single letter, digit
 /// or sign among them makes it text, whose picture glyphs are part of what it says.
 std::uint8_t markOfPrint(std::string_view cp437) {

@@ -54,7 +54,9 @@ $(cat "$scratch/bad.err")"
     cd "$2" || fail "no source directory $2"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    find shell scenes -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
+    # The story and every front end a player meets (the headless one is the tests' and tools').
+    find shell scenes frontends app -path frontends/headless -prune -o \( -name '*.cpp' -o -name '*.h' \) \
+      -print | LC_ALL=C sort |
       xgettext --files-from=- --output="$scratch/all.pot" --extract-all --language=C++ \
         --from-code=UTF-8 --no-wrap 2>"$scratch/xgettext.err" ||
       fail "xgettext: $(cat "$scratch/xgettext.err")"  # its warnings are of the empty texts
