@@ -12,7 +12,7 @@
 #include "console/clock.h"
 #include "console/external.h"
 #include "console/random.h"
-#include "frontends/web/language_pack.h"
+#include "console/language_pack.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_host.h"
 #include "player/in_process_runner.h"
