@@ -56,7 +56,7 @@ async function open({context, phone = false, landscape = false} = {}) {
   return page;
 }
 
-const ready = (page) => until(page, () => globalThis.mockJorkkiKeys !== undefined && document.getElementById('screen').width > 0);
+const ready = (page) => until(page, () => globalThis.mockJorkkiDrawn === true);
 async function typeLine(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
@@ -490,4 +490,97 @@ test('a phone on its side: the screen fills the height', async () => {
   const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.height - 360) < 1, `the screen fills the height: ${box.height}`);
   assert.ok(box.right <= 740, 'and stays on the screen');
+});
+
+test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a message, the field at a word', async () => {
+  const page = await open({phone: true});
+  await ready(page);
+  const panel = () => page.evaluate(() => ({
+    reading: [...document.querySelectorAll('#reading div')].map((d) => [d.textContent, d.className]),
+    buttons: [...document.querySelectorAll('#answer button')].map((b) => b.textContent),
+    field: document.getElementById('typing').parentElement.id,
+    focused: document.activeElement.id,
+  }));
+  const first = await panel();
+  assert.deepEqual(first.reading, [['JORKKI (koe)', ''], ['1 = UIMAAN', ''], ['2 = HOTELLIIN', ''], ['?', 'prompt']]);
+  assert.deepEqual(first.buttons, ['1 = UIMAAN', '2 = HOTELLIIN']);
+  const size = await page.$eval('#answer button', (b) => [b.getBoundingClientRect().height, getComputedStyle(b).fontSize]);
+  assert.ok(size[0] >= 44 && parseFloat(size[1]) >= 16, `a button to tap: ${size}`);
+
+  // A tap types the number and Enter, as the keyboard would.
+  await page.tap('#answer button:nth-child(2)');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? 2'));
+  assert.deepEqual((await journals(page))[0].entries, ['key:2', 'key:Enter']);
+  assert.deepEqual((await panel()).reading, [['? 2', 'prompt']], 'the screen after the answer');
+
+  // A message that waits for a key: one button, which ends the wait and types nothing.
+  await page.tap('#screen');
+  await typeLine(page, 'viesti');
+  await until(page, () => document.querySelector('#answer .go-on'));
+  assert.deepEqual((await panel()).buttons, ['Jatka ▶']);
+  await page.tap('#answer .go-on');
+  await until(page, () => document.getElementById('reading').textContent.includes('JATKUU'));
+  assert.deepEqual((await journals(page))[0].entries.slice(-1), ['key:Shift']);
+  assert.deepEqual((await panel()).buttons, ['1 = JUU', '2 = EI']);
+
+  // A question that takes a word: its field, focused so that the phone's keyboard comes up.
+  await typeLine(page, 'sana');
+  await until(page, () => document.getElementById('typing').parentElement.id === 'answer');
+  const word = await panel();
+  assert.deepEqual([word.buttons, word.field, word.focused], [[], 'answer', 'typing']);
+  assert.equal(await shown(page, '#typing'), true);
+  await typeLine(page, 'ja');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? ja'));
+  await typeLine(page, 'viesti');
+  await until(page, () => document.querySelector('#answer .go-on'));
+  assert.equal((await panel()).field, 'frame', 'out of sight again where no word is asked');
+});
+
+test('the panel at phone, tablet-like and computer sizes: readable, nothing sideways, the screen in view with a note', async () => {
+  // [width, height, touch]
+  for (const [width, height, touch] of [[320, 568, true], [360, 740, true], [740, 360, true], [1280, 800, false]]) {
+    const context = await freshContext();
+    const page = await watchedPage(browser, site.url, {context});
+    pages.push(page);
+    await page.emulate({
+      viewport: {width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch, isLandscape: width > height},
+      userAgent: touch ? 'Mozilla/5.0 (Linux; Android 13) Mobile' : 'Mozilla/5.0 (X11; Linux x86_64)',
+    });
+    if (!touch) await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":true}'));
+    await page.goto(site.url);
+    await ready(page);
+    await typeLine(page, 'x');
+    await page.click('#language [data-lang="en"]');  // a note: the language changes in the next game
+    await until(page, () => !document.getElementById('note').hidden);
+    const seen = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const inView = (b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth + 0.5 && b.bottom <= innerHeight + 0.5;
+      return {
+        sideways: document.scrollingElement.scrollWidth - innerWidth,
+        screen: inView(box('screen')),
+        note: inView(box('note')),
+        panel: inView(box('panel')) && box('panel').width > 0,
+        font: Math.min(...[...document.querySelectorAll('#reading div, #answer button')].map((e) => parseFloat(getComputedStyle(e).fontSize))),
+      };
+    });
+    const size = `${width} x ${height}`;
+    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: true, font: seen.font}, size);
+    assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
+  }
+});
+
+test('on a computer the panel waits behind the switch "Teksti", which the page remembers', async () => {
+  const page = await open();
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), false);
+  const before = await page.$eval('#screen', (c) => c.getBoundingClientRect().width);
+  await page.click('#reading-switch');
+  assert.equal(await shown(page, '#panel'), true);
+  assert.equal(await page.$eval('#reading-switch', (b) => b.getAttribute('aria-pressed')), 'true');
+  assert.ok(await page.$eval('#screen', (c) => c.getBoundingClientRect().width) < before, 'the screen makes room');
+  await page.reload();
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), true);
+  await page.click('#language [data-lang="en"]');
+  assert.equal(await page.$eval('#reading-switch', (b) => b.textContent), 'Text');
 });
