@@ -124,8 +124,12 @@ function toggleFullscreen() {
   }
 }
 
+// Every input the page takes may start the sound: whichever the browser counts as a gesture.
+for (const type of ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchend', 'click']) {
+  window.addEventListener(type, () => speaker.wake(), {capture: true, passive: true});
+}
+
 document.addEventListener('keydown', (e) => {
-  speaker.wake();
   if (isFullscreenSwitch(e)) {
     e.preventDefault();
     if (!e.repeat) toggleFullscreen();
@@ -169,7 +173,6 @@ typing.addEventListener('compositionend', () => {
   resetTyping();
 });
 $('frame').addEventListener('click', () => {
-  speaker.wake();
   if (!games.running()) return;
   resetTyping();
   typing.focus({preventScroll: true});
@@ -179,7 +182,6 @@ for (const button of $('keys').querySelectorAll('button')) {
   // stays up.
   button.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    speaker.wake();
     give(plainKey(button.dataset.key));
   });
   button.addEventListener('click', (e) => {
@@ -212,7 +214,6 @@ function label() {
 }
 const afterClick = (button, action) =>
   button.addEventListener('click', () => {
-    speaker.wake();
     button.blur();  // the keys go to the game again, not to the button
     action();
   });

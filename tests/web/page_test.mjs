@@ -312,38 +312,111 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   assert.equal(journal.entries.length, 5);
 });
 
-test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+/// A page whose audio is watched: each AudioContext made (and whether a gesture was under way
+/// then), each oscillator's type, and each value set on an audio parameter at a time.
+async function listeningPage(options) {
   const page = await watchedPage(browser, site.url, {context: await freshContext()});
   pages.push(page);
+  if (options) await page.emulate(options);
   await page.evaluateOnNewDocument(() => {
-    globalThis.waves = [];
-    const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
+    globalThis.audio = {contexts: [], waves: [], events: []};
+    const Real = AudioContext;
+    globalThis.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        globalThis.audio.contexts.push({context: this, gesture: navigator.userActivation.isActive});
+      }
+    };
+    const create = Real.prototype.createOscillator;
+    Real.prototype.createOscillator = function () {
       const wave = create.call(this);
-      const start = wave.start.bind(wave);
-      wave.start = (when) => {
-        globalThis.waves.push({type: wave.type, frequency: wave.frequency.value, when});
-        start(when);
-      };
+      globalThis.audio.waves.push(wave);
       return wave;
+    };
+    const params = new WeakMap();
+    const set = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (!params.has(this)) params.set(this, params.size ?? 0);
+      globalThis.audio.events.push({param: this === globalThis.audio.waves[0]?.frequency ? 'frequency' : 'gain', value, time});
+      return set.call(this, value, time);
     };
   });
   await page.goto(site.url);
+  return page;
+}
+const running = (page) => page.evaluate(() => globalThis.audio.contexts.map((c) => [c.context.state, c.gesture]));
+
+/// The tones the audio clock was given: [frequency, start, end] each, from the frequency set at
+/// each start and the gate opened then and shut at the end.
+const scheduled = (page) => page.evaluate(() => {
+  const tones = [];
+  for (const e of globalThis.audio.events) {
+    if (e.param === 'frequency') tones.push([e.value, e.time, null]);
+    else if (e.value === 0 && tones.length && tones.at(-1)[2] === null) tones.at(-1)[2] = e.time;
+  }
+  return tones;
+});
+
+test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+  const page = await listeningPage();
   await ready(page);
   await typeLine(page, 'tone');
-  const waves = await until(page, () => globalThis.waves.length === 3 && globalThis.waves);
-  assert.deepEqual(waves.map((w) => [w.type, w.frequency]), [['square', 440], ['square', 660], ['square', 880]]);
-  assert.ok(waves[1].when - waves[0].when > 0.099 && waves[2].when - waves[1].when > 0.099, 'one after another');
+  await until(page, () => globalThis.audio.events.length >= 6);
+  assert.deepEqual(await page.evaluate(() => globalThis.audio.waves.map((w) => w.type)), ['square']);
+  const tones = await scheduled(page);
+  assert.deepEqual(tones.map(([f]) => f), [440, 660, 880]);
+  tones.forEach(([, start, end]) => assert.ok(Math.abs(end - start - 0.1) < 1e-6, 'a tenth of a second each'));
 
   await page.click('#mute');
   assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'true');
   await typeLine(page, 'tone');
   await until(page, () => document.getElementById('transcript').textContent.split('? tone').length === 3);
-  assert.equal(await page.evaluate(() => globalThis.waves.length), 3);
+  assert.equal((await scheduled(page)).length, 3, 'none while muted');
   await page.reload();
   await until(page, () => !document.getElementById('offer').hidden);
   assert.equal(await page.$eval('#mute', (e) => [e.getAttribute('aria-pressed'), e.textContent].join()), 'true,Ääni pois');
   await page.click('#mute');  // back on for the next tests
+});
+
+test('tones handed over one by one follow each other on the audio clock with no gap', async () => {
+  const page = await listeningPage();
+  await ready(page);
+  await typeLine(page, 'sweep');
+  await until(page, () => globalThis.audio.events.filter((e) => e.param === 'frequency').length === 20);
+  const tones = await scheduled(page);
+  assert.deepEqual(tones.map(([f]) => f), Array.from({length: 20}, (_, n) => 200 + 10 * n));
+  for (let i = 1; i < tones.length; ++i) {
+    assert.equal(tones[i][1], tones[i - 1][2], `tone ${i + 1} starts as tone ${i} ends`);
+  }
+  // And the gate stays open at each join: the last value set at that time opens it.
+  const gate = await page.evaluate(() => globalThis.audio.events.filter((e) => e.param === 'gain' && e.value <= 1));
+  for (const [, start] of tones.slice(1)) {
+    assert.equal(gate.filter((e) => e.time === start).at(-1).value, 1, `open at ${start}`);
+  }
+});
+
+test('the sound starts with the first gesture, however the player begins', async () => {
+  const phone = {viewport: {width: 360, height: 740, isMobile: true, hasTouch: true}, userAgent: 'Mozilla/5.0 (Linux; Android 13) Mobile'};
+  // [what the player does first, then what]
+  const beginnings = [
+    ['Shift alone, then a letter', null, async (page) => {
+      await page.keyboard.press('Shift');
+      await page.keyboard.press('a');
+    }],
+    ['Ctrl alone, then a click', null, async (page) => {
+      await page.keyboard.press('Control');
+      await page.click('#screen');
+    }],
+    ['a touch on the key row', phone, (page) => page.tap('#keys [data-key="Escape"]')],
+    ['a tap on a choice', phone, (page) => page.tap('#answer button')],
+  ];
+  for (const [what, emulation, begin] of beginnings) {
+    const page = await listeningPage(emulation);
+    await ready(page);
+    await begin(page);
+    await until(page, () => globalThis.audio.contexts.some((c) => c.context.state === 'running'));
+    assert.deepEqual(await running(page), [['running', true]], what);
+  }
 });
 
 test('the language switch is remembered for the next game', async () => {
