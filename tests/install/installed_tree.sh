@@ -28,7 +28,7 @@ mv "$work/installed" "$work/moved"
 tree=$work/moved
 for file in bin/jorkki libexec/jorkki/PLAY libexec/jorkki/jorkki-window share/jorkki/anima1.anm share/jorkki/anima2.anm \
   share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt share/doc/jorkki/LICENSE \
-  share/doc/jorkki/NEWS.md share/man/man6/jorkki.6.gz \
+  share/doc/jorkki/NEWS.md share/doc/jorkki/docs/packaging.md share/man/man6/jorkki.6.gz \
   share/applications/jorkki.desktop share/icons/hicolor/scalable/apps/jorkki.svg \
   share/icons/hicolor/48x48/apps/jorkki.png; do
   [ -f "$tree/$file" ] || fail "not installed: $file"
