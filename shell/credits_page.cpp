@@ -32,8 +32,8 @@ NameRow laidOut(const Console& c, NameRow finnish) {
 }
 
 void printNameRow(Console& c, const NameRow& row) {
-  c.printLine(
-      placed(c, {{3, row.text}, {row.nameColumn, N_("JORKKI")}, {row.restColumn, row.rest}}));
+  c.printLine(Verbatim{
+      placed(c, {{3, row.text}, {row.nameColumn, N_("JORKKI")}, {row.restColumn, row.rest}})});
 }
 
 }  // namespace
@@ -42,11 +42,12 @@ void showCreditsPage(Console& c) {
   c.setColor(14, 4);
   c.clearScreen();
   c.printLine(repeated("─", 80));
-  c.printLine(placed(c, {{7, N_("JORKKI")}, {13, N_(", a hellish text-game by ")}, {51, "."}}));
+  c.printLine(
+      Verbatim{placed(c, {{7, N_("JORKKI")}, {13, N_(", a hellish text-game by ")}, {51, "."}})});
   c.printLine(repeated("-", 80));
-  c.printLine(placed(c, {{3, N_("Thank you for playing this game. Spread the word about")},
-                         {60, N_("JORKKI")},
-                         {67, N_("everywhere!")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Thank you for playing this game. Spread the word about")},
+                                  {60, N_("JORKKI")},
+                                  {67, N_("everywhere!")}})});
   const NameRow thanks = laidOut(
       c,
       // TRANSLATORS: the credits page, one row: this text from column 3, the game's name, the
@@ -54,11 +55,11 @@ void showCreditsPage(Console& c) {
       // translation's name stands one blank behind its text, and the rest follows it as here.
       {N_("Kiitos kun pelasit"), 23, 29, N_("-peliä! Kerro kavereillesi!")});
   printNameRow(c, thanks);
-  c.printLine(placed(c, {{3, N_("Found a bug, an idea or a good joke? Write to us:")}}));
-  c.printLine(placed(c, {{18, kAddress}, {45, N_("I can help!")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Found a bug, an idea or a good joke? Write to us:")}})});
+  c.printLine(Verbatim{placed(c, {{18, kAddress}, {45, N_("I can help!")}})});
   printLines(c, {"", ""});
-  c.printLine(placed(
-      c, {{3, N_("All rights reserved by")}, {26, N_("JORKKI")}, {33, N_("and his sunscreen.")}}));
+  c.printLine(Verbatim{placed(
+      c, {{3, N_("All rights reserved by")}, {26, N_("JORKKI")}, {33, N_("and his sunscreen.")}})});
   const NameRow enjoy = laidOut(
       c,
       // TRANSLATORS: the credits page, one row: this text from column 3, the game's name, the
@@ -67,18 +68,18 @@ void showCreditsPage(Console& c) {
       {N_("Pelaa ja nauti, sillä"), 30, 37, N_("ei odota ikuisesti!")});
   printNameRow(c, enjoy);
   printLines(c, {"", ""});
-  c.printLine(placed(c, {{3, N_("Whoever has problems playing")},
-                         {34, N_("JORKKI")},
-                         {41, N_("please send e-mail to:")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Whoever has problems playing")},
+                                  {34, N_("JORKKI")},
+                                  {41, N_("please send e-mail to:")}})});
   c.setColor(15, 4);
-  c.printLine(placed(c, {{18, kAddress}}));
+  c.printLine(Verbatim{placed(c, {{18, kAddress}})});
   c.setColor(14, 4);
   printLines(c, {"", ""});
-  c.printLine(placed(c, {{10, N_("JORKKI")}, {17, N_("WAS CREATED BY")}, {45, ":"}}));
-  c.printLine(placed(c, {{12, kAuthor}}));
-  c.printLine(placed(c, {{10, kAuthor}}));
-  c.printLine(placed(c, {{8, kAuthor}, {39, kAuthor}}));
-  c.printLine(placed(c, {{14, N_(": what is that biz, anyway?")}}));
+  c.printLine(Verbatim{placed(c, {{10, N_("JORKKI")}, {17, N_("WAS CREATED BY")}, {45, ":"}})});
+  c.printLine(Verbatim{placed(c, {{12, kAuthor}})});
+  c.printLine(Verbatim{placed(c, {{10, kAuthor}})});
+  c.printLine(Verbatim{placed(c, {{8, kAuthor}, {39, kAuthor}})});
+  c.printLine(Verbatim{placed(c, {{14, N_(": what is that biz, anyway?")}})});
 
   c.setColor(15, 4);
   for (auto [row, col] : {std::pair{2, 7},
