@@ -258,7 +258,13 @@ const translations = translationCodes(join(repository, 'po')).map((code) => {
 for (const {code, tr} of translations) {
   test(`${code} chosen on the page: its intro plays, its title is drawn, and a reload goes on in it`, async () => {
     const page = await open();
+    const packs = [];  // the language packs the page asks for: only the chosen language's
+    page.on('request', (request) => {
+      const file = request.url().replace(/.*\//, '');
+      if (file.startsWith('lang-')) packs.push(file);
+    });
     await play(page, [ANIMATION]);  // a Finnish game under way, to be offered again
+    assert.deepEqual(packs, [], 'a Finnish game loads no language pack');
     await page.click(`#language [data-lang="${code}"]`);
     assert.equal(await page.evaluate(() => document.documentElement.lang), code);
     await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
@@ -285,6 +291,7 @@ for (const {code, tr} of translations) {
     await page.click('#resume');
     await assertShows(page, ['1'], `the beach again (${code})`, code);
     assert.equal((await journals(page))[0].language, code);
+    assert.ok(packs.length > 0 && packs.every((p) => p === `lang-${code}.bin`), packs.join(' '));
   });
 }
 
