@@ -89,20 +89,50 @@ if(minify)
     COMMENT "Minifying jorkki.js" VERBATIM)
 endif()
 
-# The page (web/) beside the program: whatever of it is there.
+# The page (web/) beside the program. Its scripts are ES modules with page.js the one the
+# page loads, and one more made here: page_texts.js, the page's words in each language of po/
+# (tools/page_texts.mjs, run by node, which emscripten needs anyway). esbuild bundles them into
+# that one file, minified; without it they are copied as they are, and the browser loads them
+# one by one.
+find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
+file(GLOB page_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
+file(GLOB catalogue CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+set(staged ${CMAKE_CURRENT_BINARY_DIR}/page)
+set(page_texts_tool ${CMAKE_SOURCE_DIR}/tools/page_texts.mjs)
+set(staged_modules ${staged}/page_texts.js)
+add_custom_command(OUTPUT ${staged}/page_texts.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}
+  COMMAND ${NODE_PROGRAM} ${page_texts_tool} ${CMAKE_SOURCE_DIR}/po ${staged}/page_texts.js
+  DEPENDS ${page_texts_tool} ${CMAKE_SOURCE_DIR}/po/jorkki.pot ${catalogue}
+  COMMENT "Making the page's words from po/" VERBATIM)
+# Copies each of `files` into `folder` at build time; the copies are listed in `copies`.
+function(jorkki_copy_into folder copies)
+  set(made "")
+  foreach(file ${ARGN})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${folder}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name}
+      DEPENDS ${file} VERBATIM)
+    list(APPEND made ${folder}/${name})
+  endforeach()
+  set(${copies} ${made} PARENT_SCOPE)
+endfunction()
+jorkki_copy_into(${staged} staged_copies ${page_modules})
+list(APPEND staged_modules ${staged_copies})
 set(page_files "")
-foreach(name index.html page.js page.css)
-  set(source ${CMAKE_SOURCE_DIR}/web/${name})
-  if(NOT EXISTS ${source})
-    continue()
-  endif()
-  if(minify AND name MATCHES "[.](js|css)$")
-    add_custom_command(OUTPUT ${site}/${name}
-      COMMAND ${ESBUILD_PROGRAM} ${source} --minify --log-level=warning --outfile=${site}/${name}
-      DEPENDS ${source} COMMENT "Minifying ${name}" VERBATIM)
-    list(APPEND page_files ${site}/${name})
-  else()
-    configure_file(${source} ${site}/${name} COPYONLY)
-  endif()
-endforeach()
+if(minify)
+  add_custom_command(OUTPUT ${site}/page.js
+    COMMAND ${ESBUILD_PROGRAM} ${staged}/page.js --bundle --format=esm --minify
+            --log-level=warning --outfile=${site}/page.js
+    DEPENDS ${staged_modules} COMMENT "Bundling page.js" VERBATIM)
+  add_custom_command(OUTPUT ${site}/page.css
+    COMMAND ${ESBUILD_PROGRAM} ${CMAKE_SOURCE_DIR}/web/page.css --minify --log-level=warning
+            --outfile=${site}/page.css
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/page.css COMMENT "Minifying page.css" VERBATIM)
+  list(APPEND page_files ${site}/page.js ${site}/page.css)
+else()
+  jorkki_copy_into(${site} page_files ${staged_modules})
+  configure_file(${CMAKE_SOURCE_DIR}/web/page.css ${site}/page.css COPYONLY)
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html COPYONLY)
 add_custom_target(jorkki_web_page ALL DEPENDS ${page_files})

@@ -181,6 +181,15 @@ test('the winning road to its end, the canvas as the headless drawing shows it',
   await until(page, () => !document.getElementById('again').hidden);
   await assertShows(page, toTheClosingScreen, 'the closing screen, still');
   assert.deepEqual(await journals(page), [], 'a game played to its end is not offered again');
+
+  // The next game needs no network: the compiled game is kept.
+  await page.setOfflineMode(true);
+  await page.click('#again');
+  await until(page, () => document.getElementById('again').hidden &&
+    /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));
+  await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the title of the next game');
+  await page.setOfflineMode(false);
 });
 
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
@@ -214,6 +223,9 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   for (const saved of [
     {version, seed: 1, entries: ['no entry of this game']},
     {version: `${version}-older`, seed: 1, entries: ['p6000000']},
+    {version, seed: 1, entries: ['p41425', 'w62614:49\0', 'w68517:Enter']},  // a NUL cuts no journal short
+    {version, seed: 1, entries: ['p41425', '', 'w68517:Enter']},
+    {version, seed: 1, entries: ['p41425', ...Array(300000).fill('w62614:Mod')]},  // too large to play back
   ]) {
     await page.evaluate((saved) => {
       localStorage.clear();
@@ -223,7 +235,10 @@ test('a saved game the game cannot play back is set aside with a note, and a new
     await until(page, () => !document.getElementById('offer').hidden || !document.getElementById('note').hidden);
     if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');
     await until(page, () => !document.getElementById('note').hidden);
-    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('jorkki.set-aside'))).entries, saved.entries);
+    const aside = await page.evaluate(() =>
+      Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
+    assert.deepEqual(aside.map((raw) => JSON.parse(raw).entries.length), [saved.entries.length], 'kept aside');
+    assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/);
     await play(page, [ANIMATION]);
     await assertShows(page, [], 'the title of a new game');
     const [journal, ...others] = await journals(page);
@@ -258,7 +273,86 @@ test('English chosen on the page: its intro plays, its title is drawn, and a rel
   await until(page, () => !document.getElementById('offer').hidden);
   await page.click('#resume');
   await assertShows(page, ['1'], 'the English beach again', 'en');
-  assert.deepEqual((await journals(page))[0].arguments, ['--lang', 'en']);
+  assert.equal((await journals(page))[0].language, 'en');
+});
+
+test('the page takes from the browser exactly the keys the game says it takes', async () => {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  // Each answer of the game's key policy, as the page got it.
+  await page.evaluateOnNewDocument(() => {
+    globalThis.keyAnswers = [];
+    let factory;
+    Object.defineProperty(globalThis, 'createJorkki', {
+      configurable: true,
+      get: () => factory,
+      set(real) {
+        factory = async (options) => {
+          const game = await real(options);
+          const give = game.jorkkiKey;
+          game.jorkkiKey = (e) => {
+            const answer = give.call(game, e);
+            globalThis.keyAnswers.push(answer);
+            return answer;
+          };
+          return game;
+        };
+        factory.jorkkiJournalVersion = real.jorkkiJournalVersion;
+      },
+    });
+  });
+  await page.goto(site.url);
+  await play(page, [ANIMATION]);
+  // [key, modifiers, the game's answer]
+  const cases = [
+    ['a', {}, 'take'], ['Tab', {}, 'take'], ['Enter', {}, 'take'], ['Escape', {}, 'take'],
+    ['ArrowLeft', {ctrlKey: true}, 'take'], ['@', {ctrlKey: true, altKey: true}, 'take'],
+    ['Shift', {shiftKey: true}, 'share'], ['F5', {}, 'share'],
+    ['PageDown', {}, 'share'], ['r', {ctrlKey: true}, ''], ['d', {altKey: true}, ''], ['v', {metaKey: true}, ''],
+    ['Dead', {}, ''], ['Unidentified', {}, ''],
+  ];
+  const results = await page.evaluate((cases) =>
+    cases.map(([key, modifiers]) => {
+      const before = globalThis.keyAnswers.length;
+      const event = new KeyboardEvent('keydown', {key, ...modifiers, bubbles: true, cancelable: true});
+      document.body.dispatchEvent(event);
+      return [globalThis.keyAnswers.slice(before).join(), event.defaultPrevented];
+    }), cases);
+  cases.forEach(([key, modifiers, answer], i) =>
+    assert.deepEqual(results[i], [answer, answer === 'take'], `${JSON.stringify(modifiers)} ${key}`));
+});
+
+/// The pack with another language's code in it, its hash made right again: a pack the game
+/// reads, but not of the language asked for.
+function packOfAnotherLanguage(pack, code) {
+  const bytes = Buffer.from(pack);
+  const length = bytes.readUInt32LE(12);
+  bytes.write(code.padEnd(length).slice(0, length), 16, 'latin1');
+  let hash = 0x811c9dc5;
+  for (let i = 12; i < bytes.length; ++i) hash = Math.imul(hash ^ bytes[i], 0x01000193) >>> 0;
+  bytes.writeUInt32LE(hash, 8);
+  return bytes;
+}
+
+test('a language pack of another language is refused with a note, and the game is played in Finnish', async () => {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  const pack = packOfAnotherLanguage(await readFile(join(siteFolder, 'lang-en.bin')), 'sv');
+  await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', JSON.stringify({lang: 'en'})));
+  await page.setRequestInterception(true);
+  page.on('request', (request) =>
+    request.url().endsWith('/lang-en.bin') ? request.respond({status: 200, body: pack}) : request.continue());
+  await page.goto(site.url);
+  await until(page, () => !document.getElementById('note').hidden);
+  assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
+  await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the Finnish title');
+  assert.equal((await journals(page))[0].language, 'fi');
+  page.problems = () => [];  // the refusal is told in the console on purpose
 });
 
 /// Makes an instance of the module alone with `options` and a host that records what it is told,
