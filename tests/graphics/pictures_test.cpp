@@ -219,6 +219,22 @@ TEST(BraillePicture, DotsInTheCellsMostCommonColourAndTheTextReadable) {
   EXPECT_EQ(tall.at(13, 43), (PictureCell{U'N', 15}));
 }
 
+TEST(BraillePicture, ThinLightLinesStayAndTheLabelsRowsBelowStayClean) {
+  // A wheel's white arc meets the red body in the cell row of the body's bottom.
+  const PictureCell wheel = braillePicture(policeCar(), 25).at(13, 37);
+  EXPECT_EQ(wheel.colour, 15);
+  EXPECT_NE(wheel.ch, U' ');
+  // Mode 12's text rows straddle two cell rows: the rest of the glyphs lights no dots.
+  const CellPicture launch = braillePicture(rocket(), 25);
+  for (int col = 1; col <= 80; ++col) {
+    EXPECT_EQ(launch.at(2, col), PictureCell{}) << "under the heading, column " << col;
+  }
+  for (int col = 40; col < 40 + 6; ++col) {
+    EXPECT_EQ(launch.at(17, col), PictureCell{}) << "under VIuuHh, column " << col;
+  }
+  EXPECT_EQ(launch.at(8, 44), (PictureCell{0x28FF, 11})) << "a fill stays filled";
+}
+
 TEST(BraillePicture, PaintsEveryRowFromTheLeftInTheGivenColours) {
   CellPicture picture(2);
   picture.at(1, 3) = {0x2801, 4};
