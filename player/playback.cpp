@@ -18,10 +18,6 @@ PlayEnd play(const Animation& animation, Display& display) {
     display.present(frames.screen());
     while (display.clock().now() < end) {
       display.waitForInput(end, keys);
-      // Shift, Ctrl or Alt alone types nothing, as the PC's keyboard would have it: Ctrl+C ends
-      // the animation wherever the terminal tells Ctrl alone (the kitty keyboard protocol), and
-      // never the game that waits behind it.
-      std::erase(keys, Key::of(KeyCode::ModifierOnly));
       if (!keys.empty()) return PlayEnd::Skipped;
     }
   }

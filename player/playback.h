@@ -1,5 +1,5 @@
 // Plays an animation on any Display: each frame is presented and stays until its time is up;
-// a key press ends the animation at once (Shift, Ctrl or Alt alone does not).
+// a key press ends the animation at once.
 #pragma once
 
 #include "console/display.h"

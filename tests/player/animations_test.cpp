@@ -57,20 +57,6 @@ TEST_P(GameAnimation, AKeyEndsItAtOnce) {
   EXPECT_LT(display.clock().now(), animation.length() / 2);
 }
 
-TEST_P(GameAnimation, CtrlCEndsItWhetherOrNotTheTerminalTellsCtrlAlone) {
-  const Animation animation = load(GetParam().file);
-  // The classic keyboard sends Ctrl+C alone; the kitty keyboard protocol tells Ctrl first.
-  for (const bool ctrlFirst : {false, true}) {
-    HeadlessDisplay display;
-    display.letTimePass();
-    if (ctrlFirst) display.modifier().letTimePass();
-    display.press(KeyCode::Break);
-    EXPECT_EQ(play(animation, display), PlayEnd::Skipped) << ctrlFirst;
-    EXPECT_TRUE(display.scriptDone()) << "the Break is the player's, not the game's";
-    EXPECT_LT(display.clock().now(), animation.length() / 2);
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Data, GameAnimation,
                          ::testing::Values(Expected{"anima1.anm", 6, 10, "AURINKORASVARETKI"},
                                            Expected{"anima2.anm", 3, 5, "JORKKI"},
