@@ -26,14 +26,17 @@ struct PictureOptions {
   // scaled onto 80 x rows cells, as a kitty image is by the terminal itself.
   int cellWidth = 0;
   int cellHeight = 0;
+  // The sixel display mode (DECSDM) as the terminal reported it (TerminalCapabilities): where it
+  // has the mode, a picture is shown in it and never scrolls the screen.
+  int sixelDisplayMode = 0;
   // SGR parameters of the 16 PC colours as foreground, and of black as background, in the
   // terminal's colour depth (Braille only).
   std::array<std::string, 16> foreground;
   std::string blackBackground = "40";
 };
 
-/// The best form the terminal answered that it has: sixel, then kitty, else Braille in the
-/// renderer's colours.
+/// The best form the terminal answered that it has: sixel (where the size of a cell is known,
+/// so that the picture fits the text area), then kitty, else Braille in the renderer's colours.
 PictureOptions pictureOptionsFor(const TerminalCapabilities& caps, const RenderOptions& render);
 
 class GraphicsPainter final : public PicturePainter {
@@ -58,6 +61,7 @@ class GraphicsPainter final : public PicturePainter {
 
  private:
   static constexpr int kImageId = 1;
+  std::string sixel(const Screen& screen);
 
   PictureOptions options_;
   std::unique_ptr<SixelEncoder> sixel_;  // made with the first sixel picture
