@@ -385,7 +385,9 @@ std::size_t KeyDecoder::decodeString(std::string_view in, std::vector<InputEvent
   } else if (in[1] == 'P' && body.size() >= 5 && body.substr(1, 2) == "$r" &&
              body.ends_with(" q")) {
     const std::vector<int> style = sgrParameters(body.substr(3, body.size() - 5));
-    const bool valid = body[0] == '1' && style.size() == 1 && style[0] >= 0;
+    constexpr int kLastStyle = 6;  // DECSCUSR's steady bar
+    const bool valid =
+        body[0] == '1' && style.size() == 1 && style[0] >= 0 && style[0] <= kLastStyle;
     out.push_back({InputEvent::Kind::Reply,
                    {},
                    TerminalReply{TerminalReply::Kind::CursorStyle,
