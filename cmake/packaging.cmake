@@ -24,6 +24,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${JORKKI_DATA_INSTALL_DI
 install(FILES ${CMAKE_SOURCE_DIR}/tools/fonts-pc-licence.txt
   DESTINATION ${JORKKI_DOC_INSTALL_DIR} RENAME FONTS-LICENSE.txt)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${JORKKI_DOC_INSTALL_DIR})
+# The documents the README links to, where its links find them.
+file(GLOB documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+install(FILES ${documents} DESTINATION ${JORKKI_DOC_INSTALL_DIR}/docs)
 # Debian keeps the licence in the copyright file and the project's news as changelog.gz.
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NEWS.md
   DESTINATION ${JORKKI_DOC_INSTALL_DIR} COMPONENT tree)
@@ -89,7 +92,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "choice."
   ""
   "A faithful port of the game for the PC's colour text screen, with the same"
-  "Finnish texts, block pictures, colours, line editor and quirks. It plays"
+  "Finnish texts, block pictures, colours, line editor and quirks, and in"
+  "translation too: jorkki --lang en plays it in English, and jorkki --help lists"
+  "every language it has. It plays"
   " - in a terminal (jorkki);"
   " - in a window of its own, with the VGA's pixels and the speaker's tones"
   "   (jorkki --window), which the desktop's menu entry opens;"

@@ -43,41 +43,42 @@ void showCreditsPage(Console& c) {
   c.setColor(14, 4);
   c.clearScreen();
   c.printLine(repeated("─", 80));
-  c.printLine(placed(c, {{7, N_("JORKKI")}, {13, N_(", a hellish text-game by ")}, {51, "."}}));
+  c.printLine(
+      Verbatim{placed(c, {{7, N_("JORKKI")}, {13, N_(", a hellish text-game by ")}, {51, "."}})});
   c.printLine(repeated("-", 80));
-  c.printLine(placed(c, {{3, N_("Thank you for playing this game. Spread the word about")},
-                         {60, N_("JORKKI")},
-                         {67, N_("everywhere!")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Thank you for playing this game. Spread the word about")},
+                                  {60, N_("JORKKI")},
+                                  {67, N_("everywhere!")}})});
   // TRANSLATORS: the credits page, one row: this text from column 3, the game's name, the
   // next text up to column 79. The Finnish columns: to 20, the name at 23, the rest from 29
   // (English: the name at 22, the rest from 28); a new language keeps the Finnish ones.
-  c.printLine(placed(c, {{3, N_("Kiitos kun pelasit")},
-                         {layout.thanks.nameColumn, N_("JORKKI")},
-                         {layout.thanks.restColumn, N_("-peliä! Kerro kavereillesi!")}}));
-  c.printLine(placed(c, {{3, N_("Found a bug, an idea or a good joke? Write to us:")}}));
-  c.printLine(placed(c, {{18, kAddress}, {45, N_("I can help!")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Kiitos kun pelasit")},
+                                  {layout.thanks.nameColumn, N_("JORKKI")},
+                                  {layout.thanks.restColumn, N_("-peliä! Kerro kavereillesi!")}})});
+  c.printLine(Verbatim{placed(c, {{3, N_("Found a bug, an idea or a good joke? Write to us:")}})});
+  c.printLine(Verbatim{placed(c, {{18, kAddress}, {45, N_("I can help!")}})});
   printLines(c, {"", ""});
-  c.printLine(placed(
-      c, {{3, N_("All rights reserved by")}, {26, N_("JORKKI")}, {33, N_("and his sunscreen.")}}));
+  c.printLine(Verbatim{placed(
+      c, {{3, N_("All rights reserved by")}, {26, N_("JORKKI")}, {33, N_("and his sunscreen.")}})});
   // TRANSLATORS: the credits page, one row: this text from column 3, the game's name, the
   // next text up to column 79. The Finnish columns: to 27, the name at 30, the rest from 37
   // (English: the name at 29, the rest from 36); a new language keeps the Finnish ones.
-  c.printLine(placed(c, {{3, N_("Pelaa ja nauti, sillä")},
-                         {layout.enjoy.nameColumn, N_("JORKKI")},
-                         {layout.enjoy.restColumn, N_("ei odota ikuisesti!")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Pelaa ja nauti, sillä")},
+                                  {layout.enjoy.nameColumn, N_("JORKKI")},
+                                  {layout.enjoy.restColumn, N_("ei odota ikuisesti!")}})});
   printLines(c, {"", ""});
-  c.printLine(placed(c, {{3, N_("Whoever has problems playing")},
-                         {34, N_("JORKKI")},
-                         {41, N_("please send e-mail to:")}}));
+  c.printLine(Verbatim{placed(c, {{3, N_("Whoever has problems playing")},
+                                  {34, N_("JORKKI")},
+                                  {41, N_("please send e-mail to:")}})});
   c.setColor(15, 4);
-  c.printLine(placed(c, {{18, kAddress}}));
+  c.printLine(Verbatim{placed(c, {{18, kAddress}})});
   c.setColor(14, 4);
   printLines(c, {"", ""});
-  c.printLine(placed(c, {{10, N_("JORKKI")}, {17, N_("WAS CREATED BY")}, {45, ":"}}));
-  c.printLine(placed(c, {{12, kAuthor}}));
-  c.printLine(placed(c, {{10, kAuthor}}));
-  c.printLine(placed(c, {{8, kAuthor}, {39, kAuthor}}));
-  c.printLine(placed(c, {{14, N_(": what is that biz, anyway?")}}));
+  c.printLine(Verbatim{placed(c, {{10, N_("JORKKI")}, {17, N_("WAS CREATED BY")}, {45, ":"}})});
+  c.printLine(Verbatim{placed(c, {{12, kAuthor}})});
+  c.printLine(Verbatim{placed(c, {{10, kAuthor}})});
+  c.printLine(Verbatim{placed(c, {{8, kAuthor}, {39, kAuthor}})});
+  c.printLine(Verbatim{placed(c, {{14, N_(": what is that biz, anyway?")}})});
 
   c.setColor(15, 4);
   for (auto [row, col] : {std::pair{2, 7},

@@ -5,20 +5,27 @@
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
+import {mkdtemp, readFile, writeFile, copyFile, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {pageTexts} from '../../tools/page_texts.mjs';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here} from './harness.mjs';
 
 let site;
 let browser;
+let made;  // what the build makes beside web/: the page's words from po/
 const pages = [];
 const contexts = [];
 
 before(async () => {
-  site = await serve([join(repository, 'web'), join(here, 'fixtures')]);
+  made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
+  await writeFile(join(made, 'page_texts.js'), pageTexts(join(repository, 'po')));
+  site = await serve([join(repository, 'web'), made, join(here, 'fixtures')]);
   browser = await startBrowser();
 });
 after(async () => {
   await browser?.close();
   await site?.close();
+  if (made) await rm(made, {recursive: true, force: true});
 });
 afterEach(async () => {
   const problems = pages.splice(0).flatMap((page) => page.problems());
@@ -49,11 +56,16 @@ async function open({context, phone = false, landscape = false} = {}) {
   return page;
 }
 
-const ready = (page) => until(page, () => globalThis.mockJorkkiKeys !== undefined && document.getElementById('screen').width > 0);
+const ready = (page) => until(page, () => globalThis.mockJorkkiDrawn === true);
 async function typeLine(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
+/// Waits for the game after "Pelaa uudelleen" to be under way.
+const newGameShown = (page) => until(page, () => document.getElementById('again').hidden &&
+  document.getElementById('transcript').textContent.includes('JORKKI (koe)'));
+const setAside = (page) => page.evaluate(() =>
+  Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
 const entryCount = async (page) => (await journals(page)).reduce((n, j) => n + j.entries.length, 0);
 
 test('the game starts on its own page, draws on the canvas and reads typed lines', async () => {
@@ -75,7 +87,7 @@ test('the game starts on its own page, draws on the canvas and reads typed lines
   assert.equal(style.rendering, 'pixelated');
 });
 
-test('only the keys the game reads are taken from the browser', async () => {
+test('each key goes to the game, and the browser keeps only those the game leaves it', async () => {
   const page = await open();
   await ready(page);
   // [key, modifiers, given to the game, kept from the browser]
@@ -103,7 +115,8 @@ test('only the keys the game reads are taken from the browser', async () => {
     ['F5', {}, true, false],  // ends a pause, and still reloads
     ['F12', {}, true, false],
     ['PageDown', {}, true, false],
-    ['Tab', {}, false, false],
+    ['Tab', {}, true, true],  // the line editor's blanks up to the next multiple of 8
+    ['Meta', {metaKey: true}, true, false],
     ['d', {altKey: true}, false, false],
     ['v', {metaKey: true}, false, false],
     ['Dead', {}, false, false],
@@ -135,7 +148,8 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   await page.click('#resume');
   await ready(page);
   assert.deepEqual(await canvasPixels(page), before);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions), {arguments: [], seed, journal: entries});
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions),
+    {language: 'fi', seed, journal: {version: 'mock-1', entries}});
   const after = await journals(page);
   assert.equal(after.length, 1, 'the journal moved to the new page instead of being copied');
   assert.deepEqual(after[0].entries, entries);
@@ -145,7 +159,7 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   await until(page, () => !document.getElementById('offer').hidden);
   await page.click('#restart');
   await ready(page);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.journal), []);
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.journal), null);
   const fresh = await journals(page);
   assert.equal(fresh.length, 1);
   assert.deepEqual(fresh[0].entries, []);
@@ -159,7 +173,7 @@ test('a journal that cannot be read is set aside with a note and a new game star
     ['{"version": "mock-1", "seed": 7, "entries": ["key:a"', false],  // cut short
     ['{"version": "mock-1", "seed": "7", "entries": []}', false],  // not a seed
     ['{"version": "mock-1", "seed": 7, "entries": [1, 2]}', false],  // not entries
-    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', false],  // another build's
+    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', true],  // another build's: the game says so
     ['{"version": "mock-1", "seed": 7, "entries": ["nonsense"]}', true],  // the game cannot replay it
   ];
   for (const [raw, offered] of damaged) {
@@ -175,7 +189,8 @@ test('a journal that cannot be read is set aside with a note and a new game star
     await until(page, () => !document.getElementById('note').hidden);
     await ready(page);
     assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/, raw);
-    const kept = await page.evaluate(() => localStorage.getItem('jorkki.set-aside'));
+    const [kept, ...more] = await setAside(page);
+    assert.equal(more.length, 0);
     if (offered) assert.deepEqual(JSON.parse(kept).entries, JSON.parse(raw).entries);
     else assert.equal(kept, raw);
     assert.equal(await shown(page, '#offer'), false);
@@ -184,6 +199,75 @@ test('a journal that cannot be read is set aside with a note and a new game star
     const [journal, ...others] = await journals(page);
     assert.deepEqual([journal.entries, others], [['key:x', 'key:Enter'], []], raw);
   }
+});
+
+test('Tab at a question is the game\'s: the focus stays, and the Enter after it is the game\'s too', async () => {
+  const page = await open();
+  await ready(page);
+  await page.keyboard.type('1');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? 1'));
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+  assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'false', 'the sound is still on');
+  assert.deepEqual((await journals(page))[0].entries, ['key:1', 'key:Tab', 'key:Enter']);
+});
+
+test('a start that fails keeps the saved game aside, says so, and offers to try again', async () => {
+  const page = await open();
+  await ready(page);
+  // [what goes wrong, the saved game or null, what to do to the page]
+  const failures = [
+    ['the start-up throws', ['key:a', 'fail:throw']],
+    ['the game ends before it shows anything', ['key:a', 'fail:end']],
+    ['its WebAssembly cannot be fetched', null],
+  ];
+  let wasmMissing = false;
+  await page.setRequestInterception(true);
+  page.on('request', (request) =>
+    wasmMissing && request.url().endsWith('/jorkki.wasm') ? request.respond({status: 503, body: ''}) : request.continue());
+  for (const [what, entries] of failures) {
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      if (entries) localStorage.setItem('jorkki.journal.old', JSON.stringify({version: 'mock-1', seed: 7, entries}));
+    }, entries);
+    wasmMissing = entries === null;
+    await page.reload();
+    if (entries) {
+      await until(page, () => !document.getElementById('offer').hidden);
+      await page.click('#resume');
+    }
+    await until(page, () => !document.getElementById('again').hidden);
+    assert.equal(await page.$eval('#note', (e) => e.textContent), 'Peli ei käynnistynyt.', what);
+    assert.equal(await page.$eval('#again', (e) => e.textContent), 'Yritä uudelleen', what);
+    const kept = await setAside(page);
+    assert.deepEqual(kept.map((raw) => JSON.parse(raw).entries), entries ? [entries] : [], what);
+    assert.deepEqual(await journals(page), [], `${what}: nothing left to offer`);
+    wasmMissing = false;
+    await page.click('#again');
+    await newGameShown(page);
+    await typeLine(page, 'x');
+    await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
+    assert.deepEqual((await setAside(page)).length, kept.length, `${what}: the saved game is still kept`);
+  }
+  page.problems = () => [];  // the failures are told in the console on purpose
+});
+
+test('the WebAssembly is fetched once: a new game after the end needs no network', async () => {
+  const page = await open();
+  const fetched = [];
+  page.on('request', (request) => request.url().endsWith('/jorkki.wasm') && fetched.push(request.url()));
+  await page.reload();
+  await ready(page);
+  await typeLine(page, 'end');
+  await until(page, () => !document.getElementById('again').hidden);
+  await page.setOfflineMode(true);
+  await page.click('#again');
+  await newGameShown(page);
+  await typeLine(page, 'x');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
+  await page.setOfflineMode(false);
+  assert.equal(fetched.length, 1);
 });
 
 test('two tabs keep a journal each, and a closed tab leaves its game to the next', async () => {
@@ -205,7 +289,7 @@ test('two tabs keep a journal each, and a closed tab leaves its game to the next
   await until(third, () => !document.getElementById('offer').hidden);
   await third.click('#resume');
   await ready(third);
-  assert.equal(typed(await third.evaluate(() => globalThis.mockJorkkiOptions.journal)), 'yksitaas');
+  assert.equal(typed(await third.evaluate(() => globalThis.mockJorkkiOptions.journal.entries)), 'yksitaas');
 });
 
 test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game', async () => {
@@ -220,7 +304,7 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   assert.deepEqual(await canvasPixels(page), lastScreen);
   const oldSeed = await page.evaluate(() => globalThis.mockJorkkiOptions.seed);
   await page.click('#again');
-  await until(page, () => document.getElementById('again').hidden);
+  await newGameShown(page);
   await typeLine(page, 'uusi');
   await until(page, () => document.getElementById('transcript').textContent.includes('? uusi'));
   const [journal] = await journals(page);
@@ -228,48 +312,117 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   assert.equal(journal.entries.length, 5);
 });
 
-test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+/// A page whose audio is watched: each AudioContext made (and whether a gesture was under way
+/// then), each oscillator's type, and each value set on an audio parameter at a time.
+async function listeningPage(options) {
   const page = await watchedPage(browser, site.url, {context: await freshContext()});
   pages.push(page);
+  if (options) await page.emulate(options);
   await page.evaluateOnNewDocument(() => {
-    globalThis.waves = [];
-    const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
+    globalThis.audio = {contexts: [], waves: [], events: []};
+    const Real = AudioContext;
+    globalThis.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        globalThis.audio.contexts.push({context: this, gesture: navigator.userActivation.isActive});
+      }
+    };
+    const create = Real.prototype.createOscillator;
+    Real.prototype.createOscillator = function () {
       const wave = create.call(this);
-      const start = wave.start.bind(wave);
-      wave.start = (when) => {
-        globalThis.waves.push({type: wave.type, frequency: wave.frequency.value, when});
-        start(when);
-      };
+      globalThis.audio.waves.push(wave);
       return wave;
+    };
+    const params = new WeakMap();
+    const set = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (!params.has(this)) params.set(this, params.size ?? 0);
+      globalThis.audio.events.push({param: this === globalThis.audio.waves[0]?.frequency ? 'frequency' : 'gain', value, time});
+      return set.call(this, value, time);
     };
   });
   await page.goto(site.url);
+  return page;
+}
+const running = (page) => page.evaluate(() => globalThis.audio.contexts.map((c) => [c.context.state, c.gesture]));
+
+/// The tones the audio clock was given: [frequency, start, end] each, from the frequency set at
+/// each start and the gate opened then and shut at the end.
+const scheduled = (page) => page.evaluate(() => {
+  const tones = [];
+  for (const e of globalThis.audio.events) {
+    if (e.param === 'frequency') tones.push([e.value, e.time, null]);
+    else if (e.value === 0 && tones.length && tones.at(-1)[2] === null) tones.at(-1)[2] = e.time;
+  }
+  return tones;
+});
+
+test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+  const page = await listeningPage();
   await ready(page);
   await typeLine(page, 'tone');
-  const waves = await until(page, () => globalThis.waves.length === 3 && globalThis.waves);
-  assert.deepEqual(waves.map((w) => [w.type, w.frequency]), [['square', 440], ['square', 660], ['square', 880]]);
-  assert.ok(waves[1].when - waves[0].when > 0.099 && waves[2].when - waves[1].when > 0.099, 'one after another');
+  await until(page, () => globalThis.audio.events.length >= 6);
+  assert.deepEqual(await page.evaluate(() => globalThis.audio.waves.map((w) => w.type)), ['square']);
+  const tones = await scheduled(page);
+  assert.deepEqual(tones.map(([f]) => f), [440, 660, 880]);
+  tones.forEach(([, start, end]) => assert.ok(Math.abs(end - start - 0.1) < 1e-6, 'a tenth of a second each'));
 
   await page.click('#mute');
   assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'true');
   await typeLine(page, 'tone');
   await until(page, () => document.getElementById('transcript').textContent.split('? tone').length === 3);
-  assert.equal(await page.evaluate(() => globalThis.waves.length), 3);
+  assert.equal((await scheduled(page)).length, 3, 'none while muted');
   await page.reload();
   await until(page, () => !document.getElementById('offer').hidden);
   assert.equal(await page.$eval('#mute', (e) => [e.getAttribute('aria-pressed'), e.textContent].join()), 'true,Ääni pois');
   await page.click('#mute');  // back on for the next tests
 });
 
-test('the language switch, where the build has a second language, is remembered for the next game', async () => {
+test('tones handed over one by one follow each other on the audio clock with no gap', async () => {
+  const page = await listeningPage();
+  await ready(page);
+  await typeLine(page, 'sweep');
+  await until(page, () => globalThis.audio.events.filter((e) => e.param === 'frequency').length === 20);
+  const tones = await scheduled(page);
+  assert.deepEqual(tones.map(([f]) => f), Array.from({length: 20}, (_, n) => 200 + 10 * n));
+  for (let i = 1; i < tones.length; ++i) {
+    assert.equal(tones[i][1], tones[i - 1][2], `tone ${i + 1} starts as tone ${i} ends`);
+  }
+  // And the gate stays open at each join: the last value set at that time opens it.
+  const gate = await page.evaluate(() => globalThis.audio.events.filter((e) => e.param === 'gain' && e.value <= 1));
+  for (const [, start] of tones.slice(1)) {
+    assert.equal(gate.filter((e) => e.time === start).at(-1).value, 1, `open at ${start}`);
+  }
+});
+
+test('the sound starts with the first gesture, however the player begins', async () => {
+  const phone = {viewport: {width: 360, height: 740, isMobile: true, hasTouch: true}, userAgent: 'Mozilla/5.0 (Linux; Android 13) Mobile'};
+  // [what the player does first, then what]
+  const beginnings = [
+    ['Shift alone, then a letter', null, async (page) => {
+      await page.keyboard.press('Shift');
+      await page.keyboard.press('a');
+    }],
+    ['Ctrl alone, then a click', null, async (page) => {
+      await page.keyboard.press('Control');
+      await page.click('#screen');
+    }],
+    ['a touch on the key row', phone, (page) => page.tap('#keys [data-key="Escape"]')],
+    ['a tap on a choice', phone, (page) => page.tap('#answer button')],
+  ];
+  for (const [what, emulation, begin] of beginnings) {
+    const page = await listeningPage(emulation);
+    await ready(page);
+    await begin(page);
+    await until(page, () => globalThis.audio.contexts.some((c) => c.context.state === 'running'));
+    assert.deepEqual(await running(page), [['running', true]], what);
+  }
+});
+
+test('the language switch is remembered for the next game', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
   pages.push(page);
-  await page.evaluateOnNewDocument(() =>
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
-    }));
   await page.goto(site.url);
   await ready(page);
   assert.equal(await shown(page, '#language'), true);
@@ -277,13 +430,12 @@ test('the language switch, where the build has a second language, is remembered 
   await page.click('#language [data-lang="en"]');
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), 'The language changes in the next game.');
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), [], 'the game goes on as it was');
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.language), 'fi', 'the game goes on as it was');
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   assert.equal(await page.$eval('#again', (e) => e.textContent), 'Play again');
   await page.click('#again');
-  await until(page, () => globalThis.mockJorkkiOptions.arguments.length > 0);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), ['--lang', 'en']);
+  await until(page, () => globalThis.mockJorkkiOptions.language === 'en');
   assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.pack), 'stand-in pack\n', 'the language pack, fetched first');
   await page.reload();
   await ready(page);
@@ -293,12 +445,8 @@ test('the language switch, where the build has a second language, is remembered 
 test('a language pack that cannot be loaded leaves a note and a game in Finnish, kept so', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
-  await page.evaluateOnNewDocument(() => {
-    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'}));
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
-    });
-  });
+  await page.evaluateOnNewDocument(() =>
+    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'})));
   await page.setRequestInterception(true);
   page.on('request', (request) =>
     request.url().endsWith('/lang-en.bin') ? request.respond({status: 404, body: ''}) : request.continue());
@@ -307,10 +455,38 @@ test('a language pack that cannot be loaded leaves a note and a game in Finnish,
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
   const options = await page.evaluate(() => globalThis.mockJorkkiOptions);
-  assert.deepEqual([options.arguments, options.pack], [[], undefined]);
-  assert.deepEqual((await journals(page)).map((j) => j.arguments), [[]], 'a reload goes on in Finnish');
+  assert.deepEqual([options.language, options.pack], ['fi', undefined]);
+  assert.deepEqual((await journals(page)).map((j) => j.language), ['fi'], 'a reload goes on in Finnish');
   const problems = page.problems().filter((p) => !p.includes('404'));
   assert.deepEqual(problems, []);
+});
+
+test('a language one more file in po/ brings is on the page, in its own words', async () => {
+  // po/ as the build finds it, with a stand-in third language: the English, each word marked.
+  const po = await mkdtemp(join(tmpdir(), 'jorkki-po-'));
+  const third = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
+  let server;
+  try {
+    for (const file of ['jorkki.pot', 'en.po']) await copyFile(join(repository, 'po', file), join(po, file));
+    const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
+    await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
+    await writeFile(join(third, 'page_texts.js'), pageTexts(po));
+    server = await serve([join(repository, 'web'), third, join(here, 'fixtures')]);
+    const page = await watchedPage(browser, server.url, {context: await freshContext()});
+    pages.push(page);
+    await page.goto(server.url);
+    await ready(page);
+    const names = await page.$$eval('#language button', (bs) => bs.map((b) => b.textContent));
+    assert.deepEqual(names, ['Suomi', 'English', '[xx] English']);
+    await page.click('#language [data-lang="xx"]');
+    assert.equal(await page.$eval('#mute', (b) => b.textContent), '[xx] Sound on');
+    assert.equal(await page.title(), '[xx] Jorkki Pölhölläinen: Sunscreen Odyssey');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'xx');
+  } finally {
+    await server?.close();
+    await rm(po, {recursive: true, force: true});
+    await rm(third, {recursive: true, force: true});
+  }
 });
 
 test('Alt+Enter and the button switch to the full screen and back', async () => {
@@ -387,4 +563,97 @@ test('a phone on its side: the screen fills the height', async () => {
   const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.height - 360) < 1, `the screen fills the height: ${box.height}`);
   assert.ok(box.right <= 740, 'and stays on the screen');
+});
+
+test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a message, the field at a word', async () => {
+  const page = await open({phone: true});
+  await ready(page);
+  const panel = () => page.evaluate(() => ({
+    reading: [...document.querySelectorAll('#reading div')].map((d) => [d.textContent, d.className]),
+    buttons: [...document.querySelectorAll('#answer button')].map((b) => b.textContent),
+    field: document.getElementById('typing').parentElement.id,
+    focused: document.activeElement.id,
+  }));
+  const first = await panel();
+  assert.deepEqual(first.reading, [['JORKKI (koe)', ''], ['1 = UIMAAN', ''], ['2 = HOTELLIIN', ''], ['?', 'prompt']]);
+  assert.deepEqual(first.buttons, ['1 = UIMAAN', '2 = HOTELLIIN']);
+  const size = await page.$eval('#answer button', (b) => [b.getBoundingClientRect().height, getComputedStyle(b).fontSize]);
+  assert.ok(size[0] >= 44 && parseFloat(size[1]) >= 16, `a button to tap: ${size}`);
+
+  // A tap types the number and Enter, as the keyboard would.
+  await page.tap('#answer button:nth-child(2)');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? 2'));
+  assert.deepEqual((await journals(page))[0].entries, ['key:2', 'key:Enter']);
+  assert.deepEqual((await panel()).reading, [['? 2', 'prompt']], 'the screen after the answer');
+
+  // A message that waits for a key: one button, which ends the wait and types nothing.
+  await page.tap('#screen');
+  await typeLine(page, 'viesti');
+  await until(page, () => document.querySelector('#answer .go-on'));
+  assert.deepEqual((await panel()).buttons, ['Jatka ▶']);
+  await page.tap('#answer .go-on');
+  await until(page, () => document.getElementById('reading').textContent.includes('JATKUU'));
+  assert.deepEqual((await journals(page))[0].entries.slice(-1), ['key:Shift']);
+  assert.deepEqual((await panel()).buttons, ['1 = JUU', '2 = EI']);
+
+  // A question that takes a word: its field, focused so that the phone's keyboard comes up.
+  await typeLine(page, 'sana');
+  await until(page, () => document.getElementById('typing').parentElement.id === 'answer');
+  const word = await panel();
+  assert.deepEqual([word.buttons, word.field, word.focused], [[], 'answer', 'typing']);
+  assert.equal(await shown(page, '#typing'), true);
+  await typeLine(page, 'ja');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? ja'));
+  await typeLine(page, 'viesti');
+  await until(page, () => document.querySelector('#answer .go-on'));
+  assert.equal((await panel()).field, 'frame', 'out of sight again where no word is asked');
+});
+
+test('the panel at phone, tablet-like and computer sizes: readable, nothing sideways, the screen in view with a note', async () => {
+  // [width, height, touch]
+  for (const [width, height, touch] of [[320, 568, true], [360, 740, true], [740, 360, true], [1280, 800, false]]) {
+    const context = await freshContext();
+    const page = await watchedPage(browser, site.url, {context});
+    pages.push(page);
+    await page.emulate({
+      viewport: {width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch, isLandscape: width > height},
+      userAgent: touch ? 'Mozilla/5.0 (Linux; Android 13) Mobile' : 'Mozilla/5.0 (X11; Linux x86_64)',
+    });
+    if (!touch) await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":true}'));
+    await page.goto(site.url);
+    await ready(page);
+    await typeLine(page, 'x');
+    await page.click('#language [data-lang="en"]');  // a note: the language changes in the next game
+    await until(page, () => !document.getElementById('note').hidden);
+    const seen = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const inView = (b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth + 0.5 && b.bottom <= innerHeight + 0.5;
+      return {
+        sideways: document.scrollingElement.scrollWidth - innerWidth,
+        screen: inView(box('screen')),
+        note: inView(box('note')),
+        panel: inView(box('panel')) && box('panel').width > 0,
+        font: Math.min(...[...document.querySelectorAll('#reading div, #answer button')].map((e) => parseFloat(getComputedStyle(e).fontSize))),
+      };
+    });
+    const size = `${width} x ${height}`;
+    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: true, font: seen.font}, size);
+    assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
+  }
+});
+
+test('on a computer the panel waits behind the switch "Teksti", which the page remembers', async () => {
+  const page = await open();
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), false);
+  const before = await page.$eval('#screen', (c) => c.getBoundingClientRect().width);
+  await page.click('#reading-switch');
+  assert.equal(await shown(page, '#panel'), true);
+  assert.equal(await page.$eval('#reading-switch', (b) => b.getAttribute('aria-pressed')), 'true');
+  assert.ok(await page.$eval('#screen', (c) => c.getBoundingClientRect().width) < before, 'the screen makes room');
+  await page.reload();
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), true);
+  await page.click('#language [data-lang="en"]');
+  assert.equal(await page.$eval('#reading-switch', (b) => b.textContent), 'Text');
 });

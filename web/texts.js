@@ -1,0 +1,56 @@
+// The page's own words. Each is written here in Finnish and marked for the catalogue
+// (po/jorkki.pot); the build makes page_texts.js from po/*.po, so each language there is one the
+// page offers, in its own words, with no change here.
+import {LANGUAGES, TRANSLATIONS} from './page_texts.js';
+
+const N_ = (finnish) => finnish;
+
+const WORDS = {
+  title: N_('Jorkki Pölhölläinen: Aurinkorasvaretki'),
+  // TRANSLATORS: the page's button for a new game once a game has ended.
+  again: N_('Pelaa uudelleen'),
+  // TRANSLATORS: the page's sound switch while the sound is on.
+  soundOn: N_('Ääni päällä'),
+  // TRANSLATORS: the page's sound switch while the sound is off.
+  soundOff: N_('Ääni pois'),
+  fullscreen: N_('Koko näyttö'),
+  offer: N_('Edellinen peli jäi kesken.'),
+  // TRANSLATORS: going on with the game left unfinished; also the button that ends a message
+  // screen on a phone.
+  resume: N_('Jatka'),
+  restart: N_('Uusi peli'),
+  setAside: N_('Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.'),
+  failed: N_('Peli ei käynnistynyt.'),
+  // TRANSLATORS: the page's button after a start that failed.
+  retry: N_('Yritä uudelleen'),
+  languageLater: N_('Kieli vaihtuu seuraavassa pelissä.'),
+  noLanguage: N_('Pelin kieltä ei voitu ladata: peli on suomeksi.'),
+  // TRANSLATORS: what a screen reader calls the field the phone's keyboard types into.
+  keyboard: N_('Näppäimistö'),
+  // TRANSLATORS: what a screen reader calls the row of keys under the screen on a phone, and
+  // its four arrow keys.
+  keys: N_('Näppäimet'),
+  left: N_('Vasemmalle'),
+  up: N_('Ylös'),
+  down: N_('Alas'),
+  right: N_('Oikealle'),
+  // TRANSLATORS: what a screen reader calls the line-by-line text of the screen.
+  reading: N_('Ruudun teksti'),
+  // TRANSLATORS: the page's switch that shows the screen's text in a readable font beside the
+  // picture.
+  readingSwitch: N_('Teksti'),
+  // What the game tells at a screen that waits for a key: its own words, known here too.
+  pressEnter: N_('[Paina Enteriä]'),
+  // TRANSLATORS: the name of this language in itself, on the page's language switch (English,
+  // Svenska).
+  languageName: N_('Suomi'),
+};
+
+/// The languages the page offers, Finnish first, each as its code.
+export const languages = LANGUAGES;
+
+/// The page's word `name` in `language` (Finnish where the language has none).
+export function textIn(language, name) {
+  const finnish = WORDS[name];
+  return TRANSLATIONS[language]?.[finnish] || finnish;
+}
