@@ -25,6 +25,7 @@ struct CatalogEntry {
 struct Catalog {
   std::string_view language;  // its code, as --lang and JORKKI_LANG name it: "en"
   std::span<const CatalogEntry> entries;
+  std::string_view name;  // in English, as its po file's Language-Team names it: "Swedish"
 
   /// The translation of `original`, or `original` itself where there is none (a picture's
   /// blocks, a text that is no message).

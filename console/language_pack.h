@@ -40,7 +40,8 @@ struct LanguagePack {
   std::vector<CatalogEntry> entries;
   std::vector<PackedFile> files;
 
-  Catalog catalog() const { return Catalog{language, entries}; }
+  // The pack carries no name of its language: only the help shows one, and the page has none.
+  Catalog catalog() const { return Catalog{language, entries, language}; }
 };
 
 /// The pack in `bytes`; nothing, with `error` saying why, when it is truncated or damaged.

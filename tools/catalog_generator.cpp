@@ -124,6 +124,22 @@ bool readMessages(const std::string& path, std::vector<Message>& messages) {
   return true;
 }
 
+/// The language's name in English, from the header's "Language-Team: Swedish <...>": the help
+/// names each language by it. Empty where the header has none.
+std::string languageName(const std::string& path) {
+  std::ifstream in(path);
+  const std::string field = "\"Language-Team: ";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with(field)) continue;
+    std::string name = line.substr(field.size());
+    name = name.substr(0, std::min(name.find('<'), name.find('\\')));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+  }
+  return {};
+}
+
 std::string describe(const Key& key) {
   return (key.first.empty() ? "" : "msgctxt \"" + key.first + "\" ") + "msgid \"" + key.second +
          "\"";
@@ -264,7 +280,10 @@ int writeTables(int argc, char** argv) {
 
   bool failed = false;
   std::ostringstream tables;
-  std::vector<std::pair<std::string, std::string>> languages;  // code, table name
+  struct Language {
+    std::string code, table, name;
+  };
+  std::vector<Language> languages;
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string code = argv[i];
     std::vector<Entry> checked;
@@ -276,7 +295,9 @@ int writeTables(int argc, char** argv) {
     }
     const std::string table = "k" + code + "Entries";
     tables << "constexpr CatalogEntry " << table << "[] = {\n" << entries.str() << "};\n\n";
-    languages.emplace_back(code, table);
+    std::string name = languageName(argv[i + 1]);
+    if (name.empty() || name == "LANGUAGE") name = code;  // msginit's placeholder, unfilled
+    languages.push_back({code, table, name});
   }
   if (failed) {
     std::cerr << kIncomplete;
@@ -287,10 +308,10 @@ int writeTables(int argc, char** argv) {
   out << "// Generated from po/ by catalog_generator: do not edit.\n"
          "#include \"console/catalog.h\"\n\nnamespace jorkki {\nnamespace {\n\n"
       << tables.str() << "constexpr Catalog kCatalogs[] = {\n";
-  for (const auto& [code, table] : languages) {
-    out << "    {\"" << code << "\", " << table << "},\n";
+  for (const auto& [code, table, name] : languages) {
+    out << "    {\"" << code << "\", " << table << ", " << literal(name) << "},\n";
   }
-  if (languages.empty()) out << "    {\"\", {}},\n";  // an array may not be empty
+  if (languages.empty()) out << "    {\"\", {}, {}},\n";  // an array may not be empty
   out << "};\n\n}  // namespace\n\nstd::span<const Catalog> builtInCatalogs() {\n"
       << "  return std::span<const Catalog>(kCatalogs).first(" << languages.size()
       << ");\n}\n\n}  // namespace jorkki\n";

@@ -18,7 +18,7 @@ constexpr CatalogEntry kEntries[] = {
     {"", "TEKSTI", "TEXT"},
     {"answer", "JA", "YES"},
 };
-constexpr Catalog kTestLanguage{"xx", kEntries};
+constexpr Catalog kTestLanguage{"xx", kEntries, "Test"};
 
 TEST(ConsoleLanguage, TextsAndPromptsAreTranslatedTheTypedLinesAreNot) {
   GameRun run;
