@@ -409,6 +409,8 @@ async function moduleRun(page, options) {
       options.jorkkiLanguagePack = bytes.buffer;
       delete options.pack;
     }
+    const failIn = options.failIn;
+    delete options.failIn;
     let done;
     const finished = new Promise((resolve) => (done = resolve));
     options.jorkkiHost = {
@@ -421,7 +423,14 @@ async function moduleRun(page, options) {
       languageRejected: (reason) => log.languageRejected.push(reason),
       ended: (status) => log.ended.push(status) && done(),
     };
-    await createJorkki(options);
+    if (failIn) {
+      const own = options.jorkkiHost[failIn];
+      options.jorkkiHost[failIn] = (...args) => {
+        own(...args);
+        throw new Error(`the page's ${failIn} failed`);
+      };
+    }
+    await createJorkki(options).catch((error) => log.ended.length || log.ended.push(`not made: ${error}`));
     await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 10000))]);
     return log;
   }, options);
@@ -491,4 +500,16 @@ test("the module's key table: what the page keeps from the browser, shares with 
     return cases.map(([key, modifiers]) => game.jorkkiKeyPolicy({key, ...modifiers}));
   }, cases);
   cases.forEach(([key, modifiers, use], i) => assert.equal(uses[i], use, `${JSON.stringify(modifiers)} ${key}`));
+});
+
+test('whatever stops the program short still ends the game, once', async () => {
+  // An error thrown by the page's own host stands for any fault the C++ cannot catch: before the
+  // game first waits (the intro's first picture) and after it has woken (its first tone).
+  const page = await watchedPage(browser, site.url);  // its errors are the point here
+  await page.goto(site.url + 'module.html');
+  for (const [failIn, options] of [['present', {}], ['text', {}]]) {
+    const log = await moduleRun(page, {jorkkiSeed: 1, failIn, ...options});
+    assert.deepEqual(log.ended, [1], `a failing ${failIn}`);
+  }
+  await page.close();
 });

@@ -259,6 +259,8 @@ test('the WebAssembly is fetched once: a new game after the end needs no network
   page.on('request', (request) => request.url().endsWith('/jorkki.wasm') && fetched.push(request.url()));
   await page.reload();
   await ready(page);
+  // Counted from here: the first page's own fetch may still be told after the listener is on.
+  fetched.length = 0;
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   await page.setOfflineMode(true);
@@ -267,7 +269,7 @@ test('the WebAssembly is fetched once: a new game after the end needs no network
   await typeLine(page, 'x');
   await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
   await page.setOfflineMode(false);
-  assert.equal(fetched.length, 1);
+  assert.deepEqual(fetched, [], 'the new game was made from the module kept');
 });
 
 test('two tabs keep a journal each, and a closed tab leaves its game to the next', async () => {
