@@ -2,7 +2,8 @@
 // road played with real keys to its end, the canvas compared pixel for pixel with the headless
 // drawing of the same steps (PICTURE_PREVIEW) at the title, the beach, the police car, the
 // rocket and the closing screen; the intro moving; a reload in the middle landing on the same
-// screen; a phone's typing reaching the game; each translated game chosen on the page and kept
+// screen; a phone's typing reaching the game; what a Finnish game loads (at most 128 KB
+// gzip-compressed, no language pack); each translated game chosen on the page and kept
 // over a reload; and the module alone (tests/web/module/module.html), handed what a page may
 // hand it: a saved game too large, with a time past any game's, a NUL, entries the game never
 // reaches or of another version; a language pack of another language or build; arguments; and
@@ -14,6 +15,7 @@ import {mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {execFileSync} from 'node:child_process';
+import {gzipSync} from 'node:zlib';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository, here} from './harness.mjs';
 import {readPo, translationCodes} from '../../tools/page_texts.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
@@ -247,6 +249,21 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   }
 });
 
+test('a Finnish game loads at most 128 KB gzip-compressed, no language pack among it', async () => {
+  const page = await open();
+  const files = new Set();
+  page.on('request', (request) => files.add(new URL(request.url()).pathname.replace(/^\//, '') || 'index.html'));
+  await page.setCacheEnabled(false);
+  await page.reload();  // every request from the start, as a first visit makes them
+  await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the title');
+  const loaded = [...files].filter((file) => existsSync(join(siteFolder, file)));
+  for (const file of ['index.html', 'page.js', 'page.css', 'jorkki.js', 'jorkki.wasm']) assert.ok(loaded.includes(file), file);
+  assert.ok(!loaded.some((file) => file.startsWith('lang-')), loaded.join(' '));
+  const bytes = loaded.reduce((sum, file) => sum + gzipSync(readFileSync(join(siteFolder, file)), {level: 9}).length, 0);
+  assert.ok(bytes <= 128 * 1024, `${bytes} bytes gzip-compressed: ${loaded.join(' ')}`);
+});
+
 /// Each translation the build makes (po/, in the order the page offers them), with its words:
 /// the translation of a Finnish message.
 const translations = translationCodes(join(repository, 'po')).map((code) => {
@@ -258,7 +275,13 @@ const translations = translationCodes(join(repository, 'po')).map((code) => {
 for (const {code, tr} of translations) {
   test(`${code} chosen on the page: its intro plays, its title is drawn, and a reload goes on in it`, async () => {
     const page = await open();
+    const packs = [];  // the language packs the page asks for: only the chosen language's
+    page.on('request', (request) => {
+      const file = request.url().replace(/.*\//, '');
+      if (file.startsWith('lang-')) packs.push(file);
+    });
     await play(page, [ANIMATION]);  // a Finnish game under way, to be offered again
+    assert.deepEqual(packs, [], 'a Finnish game loads no language pack');
     await page.click(`#language [data-lang="${code}"]`);
     assert.equal(await page.evaluate(() => document.documentElement.lang), code);
     await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
@@ -285,6 +308,7 @@ for (const {code, tr} of translations) {
     await page.click('#resume');
     await assertShows(page, ['1'], `the beach again (${code})`, code);
     assert.equal((await journals(page))[0].language, code);
+    assert.ok(packs.length > 0 && packs.every((p) => p === `lang-${code}.bin`), packs.join(' '));
   });
 }
 
