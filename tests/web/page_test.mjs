@@ -116,7 +116,7 @@ test('each key goes to the game, and the browser keeps only those the game leave
     ['F12', {}, true, false],
     ['PageDown', {}, true, false],
     ['Tab', {}, true, true],  // the line editor's blanks up to the next multiple of 8
-    ['Meta', {metaKey: true}, true, false],
+    ['Meta', {metaKey: true}, false, false],  // the computer's own
     ['d', {altKey: true}, false, false],
     ['v', {metaKey: true}, false, false],
     ['Dead', {}, false, false],

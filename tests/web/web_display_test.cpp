@@ -283,7 +283,23 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
   EXPECT_EQ(console.inputLine("NIMI? "), "AB");
   console.printLine("KIITOS");
   EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
-  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "KIITOS"}));
+  EXPECT_EQ(page.told,
+            (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "KIITOS", "[Paina Enteriä]"}));
+}
+
+TEST(WebDisplay, OnlyAScreenThatWaitsForAKeySaysSo) {
+  Road road;
+  road.letTimePass().modifier();
+  FakeHost page(road);
+  WebDisplay display(page, {});
+  ScriptedRandom random;
+  RecordingCommandRunner runner;
+  Console console(display, random, runner);
+  console.printLine("HETKI");
+  console.waitKeyOrSeconds(1);  // a timed pause: no key is asked for
+  console.printLine("VIESTI");
+  console.waitKeyOrSeconds(0);
+  EXPECT_EQ(page.told, (std::vector<std::string>{"HETKI", "VIESTI", "[Paina Enteriä]"}));
 }
 
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
