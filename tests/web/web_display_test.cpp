@@ -271,9 +271,9 @@ TEST(WebDisplay, TheCursorsBlinkHandsThePageOnlyItsCell) {
   }
 }
 
-TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
+TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndOnlyAScreenThatWaitsForAKeySaysSo) {
   Road road;
-  road.answer("AB");
+  road.answer("AB").letTimePass();
   FakeHost page(road);
   WebDisplay display(page, {});
   ScriptedRandom random;
@@ -281,25 +281,12 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
   Console console(display, random, runner);
   console.printLine("KUKA OLET?");
   EXPECT_EQ(console.inputLine("NIMI? "), "AB");
-  console.printLine("KIITOS");
-  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
-  EXPECT_EQ(page.told,
-            (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "KIITOS", "[Paina Enteriä]"}));
-}
-
-TEST(WebDisplay, OnlyAScreenThatWaitsForAKeySaysSo) {
-  Road road;
-  road.letTimePass().modifier();
-  FakeHost page(road);
-  WebDisplay display(page, {});
-  ScriptedRandom random;
-  RecordingCommandRunner runner;
-  Console console(display, random, runner);
   console.printLine("HETKI");
   console.waitKeyOrSeconds(1);  // a timed pause: no key is asked for
-  console.printLine("VIESTI");
-  console.waitKeyOrSeconds(0);
-  EXPECT_EQ(page.told, (std::vector<std::string>{"HETKI", "VIESTI", "[Paina Enteriä]"}));
+  console.printLine("KIITOS");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "HETKI", "KIITOS",
+                                                 "[Paina Enteriä]"}));
 }
 
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
