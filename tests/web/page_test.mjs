@@ -610,8 +610,10 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
 });
 
 test('the panel at phone, tablet-like and computer sizes: readable, nothing sideways, the screen in view with a note', async () => {
-  // [width, height, touch]
-  for (const [width, height, touch] of [[320, 568, true], [360, 740, true], [740, 360, true], [1280, 800, false]]) {
+  // [width, height, touch, the panel shown]
+  const sizes = [[320, 568, true, true], [360, 740, true, true], [740, 360, true, true], [1280, 800, false, true],
+    [1280, 800, false, false], [1024, 768, false, false]];
+  for (const [width, height, touch, reading] of sizes) {
     const context = await freshContext();
     const page = await watchedPage(browser, site.url, {context});
     pages.push(page);
@@ -619,7 +621,10 @@ test('the panel at phone, tablet-like and computer sizes: readable, nothing side
       viewport: {width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch, isLandscape: width > height},
       userAgent: touch ? 'Mozilla/5.0 (Linux; Android 13) Mobile' : 'Mozilla/5.0 (X11; Linux x86_64)',
     });
-    if (!touch) await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":true}'));
+    if (!touch) {
+      await page.evaluateOnNewDocument((reading) =>
+        localStorage.setItem('jorkki.settings', JSON.stringify({reading})), reading);
+    }
     await page.goto(site.url);
     await ready(page);
     await typeLine(page, 'x');
@@ -632,13 +637,13 @@ test('the panel at phone, tablet-like and computer sizes: readable, nothing side
         sideways: document.scrollingElement.scrollWidth - innerWidth,
         screen: inView(box('screen')),
         note: inView(box('note')),
-        panel: inView(box('panel')) && box('panel').width > 0,
+        panel: box('panel').width > 0 && inView(box('panel')),
         font: Math.min(...[...document.querySelectorAll('#reading div, #answer button')].map((e) => parseFloat(getComputedStyle(e).fontSize))),
       };
     });
     const size = `${width} x ${height}`;
-    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: true, font: seen.font}, size);
-    assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
+    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: reading, font: seen.font}, size);
+    if (reading) assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
   }
 });
 
