@@ -647,6 +647,27 @@ test('the panel at phone, tablet-like and computer sizes: readable, nothing side
   }
 });
 
+test('a phone with the panel switched off: a question of words still brings up the keyboard on a tap', async () => {
+  const context = await freshContext();
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  await page.emulate({viewport: {width: 360, height: 740, isMobile: true, hasTouch: true},
+    userAgent: 'Mozilla/5.0 (Linux; Android 13) Mobile'});
+  await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":false}'));
+  await page.goto(site.url);
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), false);
+  await page.tap('#screen');
+  await typeLine(page, 'sana');
+  await until(page, () => document.getElementById('transcript').textContent.includes('sinä -'));
+  assert.equal(await page.evaluate(() => document.getElementById('typing').parentElement.id), 'frame');
+  await page.tap('#screen');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  await page.tap('#reading-switch');
+  await until(page, () => document.activeElement.id === 'typing' &&
+    document.getElementById('typing').parentElement.id === 'answer');
+});
+
 test('on a computer the panel waits behind the switch "Teksti", which the page remembers', async () => {
   const page = await open();
   await ready(page);
