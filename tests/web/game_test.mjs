@@ -138,18 +138,10 @@ async function assertShows(page, steps, what, lang = 'fi') {
 // Each step is one journal entry: each key the game takes, each timed wait that runs out, each
 // animation played to its end. A step is given only when the game has taken the ones before it,
 // so a timed wait runs out with no key waiting, as the headless steps say.
-async function play(page, steps, done = {entries: 0}) {
+async function play(page, steps, done = {entries: 0}, give = typed) {
   for (const step of steps) {
-    if (step === '.') {
-      await page.keyboard.press('Shift');
-      done.entries += 1;
-    } else if (step === '~' || step === ANIMATION) {
-      done.entries += 1;
-    } else {
-      await page.keyboard.type(step);
-      await page.keyboard.press('Enter');
-      done.entries += [...step].length + 1;
-    }
+    if (step !== '~' && step !== ANIMATION) await give(page, step);
+    done.entries += step === '.' || step === '~' || step === ANIMATION ? 1 : [...step].length + 1;
     await until(page, (n) => {
       const key = Object.keys(localStorage).find((k) => k.startsWith('jorkki.journal.'));
       const ended = !document.getElementById('again').hidden;  // and its journal gone with it
@@ -160,6 +152,38 @@ async function play(page, steps, done = {entries: 0}) {
     });
   }
   return done;
+}
+
+/// A step given on the keyboard: Shift for a key that types nothing, an answer typed and Enter.
+async function typed(page, step) {
+  if (step === '.') {
+    await page.keyboard.press('Shift');
+  } else {
+    await page.keyboard.type(step);
+    await page.keyboard.press('Enter');
+  }
+}
+
+/// A step given as a phone player gives it: a tap on the reading panel's button ("Jatka ▶", or
+/// the answer's choice), and a word typed into the field the panel puts forward only where a
+/// word is asked.
+async function tapped(page, step) {
+  if (step === '.') {
+    await until(page, () => document.querySelector('#answer .go-on'), undefined, 30000);
+    await page.tap('#answer .go-on');
+  } else if (/^[0-9]+$/.test(step)) {
+    const choice = await until(page, (answer) => {
+      const buttons = [...document.querySelectorAll('#answer .choice')];
+      const at = buttons.findIndex((b) => b.textContent === answer || b.textContent.startsWith(`${answer} = `));
+      return at >= 0 && at + 1;
+    }, step, 30000);
+    await page.tap(`#answer .choice:nth-child(${choice})`);
+  } else {
+    await until(page, () => document.activeElement?.id === 'typing' &&
+      document.getElementById('typing').parentElement.id === 'answer', undefined, 30000);
+    await page.keyboard.type(step);
+    await page.keyboard.press('Enter');
+  }
 }
 
 test('the winning road to its end, the canvas as the headless drawing shows it', async () => {
@@ -193,6 +217,19 @@ test('the winning road to its end, the canvas as the headless drawing shows it',
   await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title of the next game');
   await page.setOfflineMode(false);
+});
+
+test('the winning road on a phone by taps alone, the words typed only where a word is asked', async () => {
+  const page = await open({phone: true});
+  const done = await play(page, [ANIMATION], undefined, tapped);
+  await assertShows(page, [], 'the title');
+  await play(page, ['1'], done, tapped);
+  await assertShows(page, ['1'], 'the beach');
+  await play(page, toTheClosingScreen.slice(1), done, tapped);
+  await assertShows(page, toTheClosingScreen, 'the closing screen');
+  await play(page, winningRoad.slice(-1), done, tapped);
+  await until(page, () => !document.getElementById('again').hidden);
+  assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
 });
 
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
@@ -364,8 +401,9 @@ test('the page takes from the browser exactly the keys the game says it takes', 
 /// reads, but not of the language asked for.
 function packOfAnotherLanguage(pack, code) {
   const bytes = Buffer.from(pack);
-  const length = bytes.readUInt32LE(12);
-  bytes.write(code.padEnd(length).slice(0, length), 16, 'latin1');
+  const codeAt = 16 + bytes.readUInt32LE(12);  // after the story's version
+  const length = bytes.readUInt32LE(codeAt);
+  bytes.write(code.padEnd(length).slice(0, length), codeAt + 4, 'latin1');
   let hash = 0x811c9dc5;
   for (let i = 12; i < bytes.length; ++i) hash = Math.imul(hash ^ bytes[i], 0x01000193) >>> 0;
   bytes.writeUInt32LE(hash, 8);
