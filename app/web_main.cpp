@@ -35,6 +35,7 @@ void jorkki_saved_entry(int index, char* buffer, int size);
 void jorkki_present(const std::uint8_t* rgba, int width, int height, const int* areas, int count);
 void jorkki_tone(int frequencyHz, double ms);
 void jorkki_silence();
+void jorkki_waiting(int what);
 void jorkki_text(const char* lines);
 void jorkki_journal_entry(const char* entry);
 void jorkki_journal_rejected(const char* reason);
@@ -71,6 +72,7 @@ class PageHost final : public WebHost {
     for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
     jorkki_text(joined.c_str());
   }
+  void waiting(Awaiting what) override { jorkki_waiting(static_cast<int>(what)); }
   void journal(const std::string& entry) override { jorkki_journal_entry(entry.c_str()); }
   void journalRejected(const std::string& reason) override {
     jorkki_journal_rejected(reason.c_str());

@@ -32,6 +32,7 @@ class SilentPage final : public WebHost {
   void tone(int, double) override {}
   void silence() override {}
   void text(const std::vector<std::string>&) override {}
+  void waiting(Awaiting) override {}
   void journal(const std::string&) override {}
   void journalRejected(const std::string&) override {}
   void ended(int) override {}

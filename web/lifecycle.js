@@ -35,8 +35,8 @@ function keptCompilation(fetchWasm) {
   };
 }
 
-/// `page` is what the games show through: {screen, speaker, addText(lines), note(name),
-/// started(), ended(), failed()}; `language()` the language of a new game.
+/// `page` is what the games show through: {screen, speaker, addText(lines), waiting(what),
+/// note(name), started(), ended(), failed()}; `language()` the language of a new game.
 export function createGames({saves, page, language, randomWord, fetchWasm = () => fetch('jorkki.wasm')}) {
   let current = null;  // {game, key, journal, lock, running, presented}
   const factory = () => globalThis.createJorkki;
@@ -61,6 +61,7 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
       tone: (frequency, milliseconds) => mine() && page.speaker.tone(frequency, milliseconds),
       silence: () => mine() && page.speaker.silence(),
       text: (lines) => mine() && page.addText(lines),
+      waiting: (what) => mine() && page.waiting(what),
       journal(entry) {
         if (!mine()) return;
         run.journal.entries.push(String(entry));

@@ -79,6 +79,7 @@ const games = createGames({
     screen: createScreen(canvas),
     speaker,
     addText,
+    waiting: (what) => panel.waiting(what),
     note: (name) => showNote(text(name)),
     started() {
       $('again').hidden = true;

@@ -14,6 +14,7 @@ export function createPanel({elements, give, text, pressEnter}) {
   const {panel, reading, answer, typing, frame} = elements;
   let lines = [];
   let fresh = true;  // a key was given: the next text is another screen
+  let awaiting = null;  // what the game waits for: 'key', 'line' or 'time' (null: not told)
 
   const button = (label, className, keys) => {
     const b = document.createElement('button');
@@ -39,7 +40,7 @@ export function createPanel({elements, give, text, pressEnter}) {
   }
 
   function show() {
-    const screen = readScreen(lines, pressEnter());
+    const screen = readScreen(lines, pressEnter(), awaiting);
     reading.replaceChildren(...screen.lines.map((line) => {
       const row = document.createElement('div');
       row.textContent = line || ' ';
@@ -62,6 +63,11 @@ export function createPanel({elements, give, text, pressEnter}) {
       lines = [...lines, ...newLines].slice(-MOST_LINES);
       show();
     },
+    /// What the game waits for from now on; told before that wait's lines.
+    waiting(what) {
+      awaiting = what;
+      if (!fresh) show();  // the lines shown are this wait's: only what it offers changes
+    },
     keyGiven() {
       fresh = true;
     },
@@ -69,6 +75,7 @@ export function createPanel({elements, give, text, pressEnter}) {
     clear() {
       lines = [];
       fresh = true;
+      awaiting = null;
       show();
     },
     /// The end of the game: its last screen stays, with nothing to answer.

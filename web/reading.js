@@ -27,12 +27,14 @@ export function choicesIn(lines) {
 
 /// The screen as the panel shows it: {lines, prompt, choices, waitsForKey, asksWord}, from the
 /// lines told since the player's last key. `pressEnter` is what the game tells at a screen
-/// that waits for a key ("[Paina Enteriä]" in the game's language).
-export function readScreen(lines, pressEnter) {
+/// that waits for a key ("[Paina Enteriä]" in the game's language); `awaiting` what the game
+/// said it waits for ('key', 'line', 'time'; absent from a game that does not say): a timed
+/// pause asks nothing, so it offers no buttons and no keyboard.
+export function readScreen(lines, pressEnter, awaiting = null) {
   const waitsForKey = lines.length > 0 && lines[lines.length - 1] === pressEnter;
   const shown = waitsForKey ? lines.slice(0, -1) : lines;
-  const choices = waitsForKey ? [] : choicesIn(shown);
-  const asking = !waitsForKey && shown.length > 0;
+  const asking = !waitsForKey && shown.length > 0 && awaiting !== 'time';
+  const choices = asking ? choicesIn(shown) : [];
   return {
     lines: shown,
     prompt: asking ? shown[shown.length - 1] : null,

@@ -135,6 +135,12 @@ mergeInto(LibraryManager.library, {
     if (host && host.text) host.text(UTF8ToString(lines).split('\n'));
   },
 
+  jorkki_waiting__sig: 'vi',
+  jorkki_waiting: function(what) {
+    var host = Module['jorkkiHost'];
+    if (host && host.waiting) host.waiting(['key', 'line', 'time'][what]);
+  },
+
   jorkki_journal_entry__sig: 'vi',
   jorkki_journal_entry: function(entry) {
     var host = Module['jorkkiHost'];

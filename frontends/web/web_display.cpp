@@ -107,6 +107,11 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     return;
   }
   if (!outside_) {
+    const Awaiting what = latest_.text.cursorVisible ? Awaiting::Line
+                          : deadline                 ? Awaiting::Time
+                                                     : Awaiting::Key;
+    if (what != awaiting_) host_.waiting(what);
+    awaiting_ = what;
     tellText();
     // A screen that waits for a key says so, as the line-by-line game does: a reader hears
     // it, and the page offers its button to go on.

@@ -79,8 +79,9 @@ class WebDisplay final : public Display {
   VgaPicture picture_;              // the screen as the page was last given it
   std::vector<std::uint8_t> rgba_;  // the same picture in the page's bytes
 
-  bool outside_ = false;         // an outside program runs
-  bool outsideSkipped_ = false;  // ... or was skipped, replaying
+  bool outside_ = false;              // an outside program runs
+  std::optional<Awaiting> awaiting_;  // what the page was last told the game waits for
+  bool outsideSkipped_ = false;       // ... or was skipped, replaying
 
   // The line-by-line text is the plain front end's transcript, told whenever the game waits.
   const Catalog* catalog_;

@@ -13,6 +13,10 @@
 
 namespace jorkki {
 
+/// What a wait of the game's is for: any key (a message screen), a typed line (a question), or
+/// only the time to pass (a timed pause, which a key may still end).
+enum class Awaiting { Key, Line, Time };
+
 class WebHost {
  public:
   virtual ~WebHost() = default;
@@ -34,6 +38,10 @@ class WebHost {
   virtual void silence() = 0;
   /// The lines of the line-by-line text that the screen added since the last call.
   virtual void text(const std::vector<std::string>& lines) = 0;
+  /// What the game waits for from now on, told before the text of that wait and only when it
+  /// changes: a page that offers buttons or a keyboard field tells a question from a pause by
+  /// it, not by the words on the screen.
+  virtual void waiting(Awaiting what) = 0;
   virtual void journal(const std::string& entry) = 0;
   virtual void journalRejected(const std::string& reason) = 0;
   virtual void ended(int status) = 0;

@@ -53,6 +53,9 @@ class FakeHost final : public WebHost {
   void text(const std::vector<std::string>& lines) override {
     told.insert(told.end(), lines.begin(), lines.end());
   }
+  void waiting(Awaiting what) override {
+    told.push_back(what == Awaiting::Key ? "<key>" : what == Awaiting::Line ? "<line>" : "<time>");
+  }
   void journal(const std::string& entry) override {
     entries.push_back(entry);
     lastEntryAt = now;

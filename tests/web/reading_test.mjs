@@ -33,4 +33,9 @@ test('a screen waits for a key, offers choices, or asks for a word', () => {
   const word = readScreen(['äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)', 'sinä -'], PRESS_ENTER);
   assert.deepEqual([word.waitsForKey, word.asksWord, word.prompt], [false, true, 'sinä -']);
   assert.equal(readScreen([], PRESS_ENTER).asksWord, false);
+  // A timed pause (the hotel's one-second "KIITOS.") asks nothing: no keyboard comes up.
+  const pause = readScreen(['KIITOS.'], PRESS_ENTER, 'time');
+  assert.deepEqual([pause.waitsForKey, pause.asksWord, pause.prompt, pause.choices], [false, false, null, []]);
+  const pausedMenu = readScreen(['1 = JUU', '2 = EI'], PRESS_ENTER, 'time');
+  assert.deepEqual(pausedMenu.choices, [], 'its choices are for the question after it');
 });

@@ -210,6 +210,7 @@ TEST(WebDisplay, WhateverIsThrownInTheGameEndsItWithOne) {
     void tone(int, double) override {}
     void silence() override {}
     void text(const std::vector<std::string>&) override {}
+    void waiting(Awaiting) override {}
     void journal(const std::string&) override {}
     void journalRejected(const std::string&) override {}
     void ended(int status) override { ends.push_back(status); }
@@ -271,7 +272,9 @@ TEST(WebDisplay, TheCursorsBlinkHandsThePageOnlyItsCell) {
   }
 }
 
-TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndOnlyAScreenThatWaitsForAKeySaysSo) {
+// The page offers buttons or the keyboard's field by what the game waits for, so that is told
+// before the wait's text: a timed pause must never look like a question to it.
+TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndEachWaitSaysFirstWhatItIsFor) {
   Road road;
   road.answer("AB").letTimePass();
   FakeHost page(road);
@@ -285,8 +288,8 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndOnlyAScreenThatWaitsForAKeySaysSo
   console.waitKeyOrSeconds(1);  // a timed pause: no key is asked for
   console.printLine("KIITOS");
   EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
-  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "HETKI", "KIITOS",
-                                                 "[Paina Enteriä]"}));
+  EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "KUKA OLET?", "NIMI? ", "<time>",
+                                                 "HETKI", "<key>", "KIITOS", "[Paina Enteriä]"}));
 }
 
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
