@@ -18,15 +18,22 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
   '.data': 'application/octet-stream',
 };
 
-/// Serves the folders at http://127.0.0.1:PORT/ (a free port); resolves to {url, close()}.
-export async function serve(folders) {
+/// Serves the folders at http://127.0.0.1:PORT/ (a free port), or in the sub-folder `under`
+/// ('/games/jorkki/') of it; resolves to {url, folders, close()}. `folders` may be changed to
+/// serve another site at the same address; close() cuts every connection, as a network gone.
+export async function serve(folders, {under = '/'} = {}) {
+  const served = {folders};
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const whole = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (!whole.startsWith(under)) return notFound(response);
+    const path = '/' + whole.slice(under.length);
     const relative = normalize(path === '/' ? '/index.html' : path).replace(/^(\.\.[/\\])+/, '');
-    for (const folder of folders) {
+    for (const folder of served.folders) {
       const file = join(folder, relative);
       if (!file.startsWith(folder)) break;
       try {
@@ -42,12 +49,21 @@ export async function serve(folders) {
         // not in this folder
       }
     }
-    response.writeHead(404, {'Content-Type': 'text/plain'});
-    response.end('not found');
+    notFound(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  return {url, close: () => new Promise((resolve) => server.close(resolve))};
+  served.url = `http://127.0.0.1:${server.address().port}${under}`;
+  served.close = () => {
+    const closed = new Promise((resolve) => server.close(resolve));
+    server.closeAllConnections();
+    return closed;
+  };
+  return served;
+}
+
+function notFound(response) {
+  response.writeHead(404, {'Content-Type': 'text/plain'});
+  response.end('not found');
 }
 
 /// The installed Chromium, headless, with nothing of its own on the network.
