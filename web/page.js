@@ -591,6 +591,7 @@
       showNote(text('failed'));
       return;
     }
+    if (globalThis.jorkkiOffline && (await jorkkiOffline.takeUpdate())) return;  // a newer release kept
     const unfinished = await findUnfinished();
     if (!unfinished) {
       newGame();

@@ -13,7 +13,7 @@ const pages = [];
 const contexts = [];
 
 before(async () => {
-  site = await serve([join(repository, 'web'), join(here, 'fixtures')]);
+  site = await serve([join(repository, 'web'), join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
 after(async () => {
