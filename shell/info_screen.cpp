@@ -10,7 +10,8 @@ void drawVan(Console& c) {
   c.setColor(4);
   printAt(c, 1, 24, repeated("█", 14) + " ");
   c.setColor(14);
-  // TRANSLATORS: the van's side between its walls: columns 25 to 36, as the Finnish lays it out.
+  // TRANSLATORS: the van's sign: 13 characters from column 24, where the van's left side covers
+  // the first, so the sign shows between its sides in columns 25 to 36.
   printAt(c, 2, 24, N_("  INFO-PISTE "));
   c.setColor(4);
   printAt(c, 3, 24, repeated("█", 14));
@@ -33,12 +34,24 @@ std::string thanks(const Console& c, std::string_view name, std::string_view rea
   return placed(c, {{1, "- "}, {3, name}, {30, "- "}, {32, reason}});
 }
 
+/// Beside fluent English, the original's own (COURTHALL of MADEIRA, Hastala vista) would read
+/// as the translator's slips: a translated game says once that it is kept on purpose.
+void noteTheOriginalsEnglish(Console& c) {
+  if (c.language() == kFinnish) return;
+  c.setColor(7);
+  // TRANSLATORS: shown only in a translated game, above the blinking frame from column 44: 36
+  // columns at most. It tells the player that the game's texts in English (COURTHALL of
+  // MADEIRA, WHATS YOUR CHOICE?, Hastala vista) are the original's own, kept as they are.
+  printAt(c, 4, 44, N_("Pelin kummallinen englanti on alkuperäistä."));
+}
+
 }  // namespace
 
 Scene infoScreen(Game& game) {
   Console& c = game.console;
   c.clearScreen();
   drawVan(c);
+  noteTheOriginalsEnglish(c);
 
   c.setColor(13);
   c.locate(8, 1);

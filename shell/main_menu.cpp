@@ -1,5 +1,6 @@
 #include <string>
 
+#include "console/cp437.h"
 #include "scenes/scene_kit.h"
 #include "shell/shell.h"
 
@@ -25,9 +26,11 @@ void drawLeftBox(Console& c) {
   printAt(c, 3, 4, N_("Jorkki Pölhölläinen:"));
   printAt(c, 4, 4, N_("Aurinkorasvaretki"));
   printAt(c, 5, 4, repeated("─", 20));
-  // TRANSLATORS: the title screen's left box: each line from column 2 to 23 at most (the frame
-  // stands at 25), ten lines.
   static constexpr std::string_view kIntroduction[] = {
+      // TRANSLATORS: the title screen's introduction, ten messages for its ten rows, each from
+      // column 2 to 23 at most (22 characters: column 24 stays blank before the frame at 25).
+      // The ten are one text: a translation re-flows it across the rows as its words fall, so
+      // a message holds what its row says, not its Finnish line alone.
       N_("Jorkki on lähtenyt"),     N_("lomalle Madeiralle ja"), N_("unohtanut aurinko-"),
       N_("rasvansa kotiin! Koska"), N_("Jorkki suosii vain"),    N_("suomalaisia tuotteita,"),
       N_("hänen on ostettava"),     N_("rasvansa Suomesta."),    N_("Asetu Jorkin housuihin"),
@@ -44,8 +47,10 @@ void drawMenuBox(Console& c) {
   c.setColor(2);
   // TRANSLATORS: the title screen's middle box: its texts end by column 49 (the frame stands
   // at 50).
-  printAt(c, 3, 32, N_("Valikko"));
-  printAt(c, 4, 32, repeated("─", 7));
+  constexpr std::string_view kHeading = N_("Valikko");
+  printAt(c, 3, 32, kHeading);
+  // The rule underlines the heading: as wide as the heading is in the game's language.
+  printAt(c, 4, 32, repeated("─", static_cast<int>(utf8ToCp437(c.tr(kHeading)).size())));
   printAt(c, 5, 28, N_("1 = Aloita peli"));
   printAt(c, 6, 28, N_("2 = Älä aloita peliä"));
   printAt(c, 7, 28, N_("3 = Pois"));

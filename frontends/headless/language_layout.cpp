@@ -13,6 +13,26 @@ bool isPictureGlyph(std::uint8_t ch) { return (ch >= 176 && ch <= 223) || ch == 
 
 bool isBlank(const Cell& cell) { return cell.ch == ' ' || cell.ch == 0; }
 
+constexpr std::uint8_t kRuleGlyph = 196;  // "─"
+
+/// Whether the cell belongs to a rule under a heading: a row of "─" that starts under the
+/// heading's first letter. Such a rule is drawn as wide as its heading in each language, so it
+/// is part of the heading's text, not of a picture.
+bool isHeadingRule(const TextScreen& screen, int row, int col) {
+  if (row == 1 || screen.at(row, col).ch != kRuleGlyph) return false;
+  int start = col;
+  while (start > 1 && screen.at(row, start - 1).ch == kRuleGlyph) --start;
+  const Cell& above = screen.at(row - 1, start);
+  const bool headingStartsThere = start == 1 || isBlank(screen.at(row - 1, start - 1)) ||
+                                  isPictureGlyph(screen.at(row - 1, start - 1).ch);
+  return !isBlank(above) && !isPictureGlyph(above.ch) && headingStartsThere;
+}
+
+/// A cell a heading's rule may leave blank or fill in a translation.
+bool isRuleOrBlank(const TextScreen& screen, int row, int col) {
+  return isBlank(screen.at(row, col)) || isHeadingRule(screen, row, col);
+}
+
 bool rowHasText(const TextScreen& screen, int row) {
   for (int col = 1; col <= TextScreen::kColumns; ++col) {
     if (!isBlank(screen.at(row, col))) return true;
@@ -84,7 +104,9 @@ std::vector<std::string> layoutFaults(const TextScreen& finnish, const TextScree
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
       const Cell& a = finnish.at(row, col);
       const Cell& b = translated.at(row, col);
-      const bool picture = isPictureGlyph(a.ch) || isPictureGlyph(b.ch);
+      const bool picture =
+          (isPictureGlyph(a.ch) || isPictureGlyph(b.ch)) &&
+          !(isRuleOrBlank(finnish, row, col) && isRuleOrBlank(translated, row, col));
       if ((picture && (a.ch != b.ch || a.attr != b.attr)) || (a.attr & 0x70) != (b.attr & 0x70)) {
         faults.push_back("row " + std::to_string(row) + ", column " + std::to_string(col) +
                          ": a picture's cell or a background changed" + rowPair(row));

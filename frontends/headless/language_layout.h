@@ -1,7 +1,8 @@
 // Plays the same keys in two languages and compares every screen the game waits on: the
 // translation must keep each screen's layout. What a translated screen may not do:
 //  - write on a row where the Finnish screen has nothing;
-//  - change a cell of a picture (a block or line character) or the background colour of any cell;
+//  - change a cell of a picture (a block or line character) or the background colour of any cell
+//    (a rule under a heading is the heading's, as wide as it is in each language);
 //  - wait for an answer on another row than the Finnish one;
 //  - move a choice ("3 = ...") from where the Finnish one stands, as a label that wraps does.
 #pragma once

@@ -54,7 +54,10 @@ TEST_P(ScreenModes, ClearEverythingAndResetCursorPenAndColours) {
 INSTANTIATE_TEST_SUITE_P(Modes, ScreenModes,
                          ::testing::Values(ModeCase{0, 0, 0, 25, {}, 7},
                                            ModeCase{9, 640, 350, 25, {320, 175}, 15},
-                                           ModeCase{12, 640, 480, 30, {320, 240}, 15}));
+                                           ModeCase{12, 640, 480, 30, {320, 240}, 15}),
+                         [](const ::testing::TestParamInfo<ModeCase>& test) {
+                           return "Mode" + std::to_string(test.param.mode);
+                         });
 
 TEST(ScreenModes, TextAfterTheReturnToTextModeIsGreyOnBlack) {
   GraphicsConsole g;

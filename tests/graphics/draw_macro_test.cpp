@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace jorkki {
 namespace {
 
@@ -36,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{" r 1 ", {21, 20}, {21, 20}}, MoveCase{"R 12", {32, 20}, {32, 20}},
                       MoveCase{"R0", {20, 20}, {20, 20}},
                       MoveCase{"BR5", {25, 20}, {25, 20}, false},
-                      MoveCase{"bd5", {20, 25}, {20, 22}, false}));
+                      MoveCase{"bd5", {20, 25}, {20, 22}, false}),
+    [](const ::testing::TestParamInfo<MoveCase>& test) {
+      return testing::caseName(test.param.commands);
+    });
 
 TEST(DrawMacro, BlindMoveCountsForTheNextMoveOnly) {
   Framebuffer pixels(64, 64);
@@ -109,7 +114,10 @@ TEST_P(DrawMacroRefuses, WhatTheLanguageLacks) {
 INSTANTIATE_TEST_SUITE_P(Commands, DrawMacroRefuses,
                          ::testing::Values("X", "R5X", "P4", "P4 4", "P4,", "P,4", "C", "C16",
                                            "P16,4", "M10,10", "R-5", "R5;U5", "TA90", "S8", "N",
-                                           "5", "U99999", "L32767L32767", "Ä"));
+                                           "5", "U99999", "L32767L32767", "Ä"),
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                           return testing::caseName(test.param);
+                         });
 
 TEST(DrawMacro, WhatCameBeforeABadLetterStaysDrawn) {
   Framebuffer pixels(64, 64);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace jorkki::anim {
 namespace {
 
@@ -130,13 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "1\nend\n",
                 6, "too far off"},
         BadFile{"jorkki-animation 1\nwait 0\n", 2, "the wait 0 is out of range"},
-        BadFile{"jorkki-animation 1\nwait 60001\n", 2, "out of range"},
+        BadFile{"jorkki-animation 1\nwait 60001\n", 2, "60001 is out of range"},
         BadFile{"jorkki-animation 1\nrepeat 2\nwait 1\n", 2, "without its \"end\""},
         BadFile{"jorkki-animation 1\nwait 1\nend\n", 3, "without a \"repeat\""},
-        BadFile{"jorkki-animation 1\nrepeat 1001\n", 2, "out of range"},
+        BadFile{"jorkki-animation 1\nrepeat 1001\n", 2, "1001 is out of range"},
         BadFile{"jorkki-animation 1\nsprite S\n|x\n", 3, "never waits"},
         BadFile{"jorkki-animation 1\nclear 3 4\n", 2, "clear [BACKGROUND]"},
-        BadFile{"jorkki-animation 1\npaint\n", 2, "paint NAME FG"}));
+        BadFile{"jorkki-animation 1\npaint\n", 2, "paint NAME FG"}),
+    [](const ::testing::TestParamInfo<BadFile>& test) {
+      return "Line" + std::to_string(test.param.line) + "_" + testing::caseName(test.param.message);
+    });
 
 std::string repeatedLine(const std::string& line, int times) {
   std::string out;

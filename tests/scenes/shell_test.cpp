@@ -89,8 +89,10 @@ TEST(InfoScreen, LayoutBlinkingFrameAndTheKeyBack) {
   EXPECT_NE(run.screen().at(23, 80).ch, ' ');
   EXPECT_EQ(run.row(22), std::string(80, ' '));
   EXPECT_EQ(run.row(24), std::string(80, ' '));  // nothing scrolled
-  EXPECT_EQ(attrAt(run, 6, 44), 0x8E);           // the frame blinks
-  EXPECT_EQ(attrAt(run, 7, 46), 0x02);           // its text does not
+  // The note that the game's English is the original's is a translated game's alone.
+  for (int col = 42; col <= 80; ++col) EXPECT_EQ(run.screen().at(4, col).ch, ' ') << col;
+  EXPECT_EQ(attrAt(run, 6, 44), 0x8E);  // the frame blinks
+  EXPECT_EQ(attrAt(run, 7, 46), 0x02);  // its text does not
 
   GameRun back;
   back.display.answer("4").type("4");

@@ -193,6 +193,31 @@ TEST(Translations, TheEnglishCreditsPutTheNameOneBlankBehindItsText) {
   }
 }
 
+TEST(Translations, TheTitleScreensMenuRuleIsAsWideAsItsHeadingAndTheIntroductionLeavesAGap) {
+  std::vector<const Catalog*> languages = {nullptr};
+  for (const Catalog& catalog : builtInCatalogs()) languages.push_back(&catalog);
+  for (const Catalog* catalog : languages) {
+    const std::string_view language = catalog ? catalog->language : kFinnish;
+    const std::vector<WaitSnapshot> waits = screensAlong({}, {}, catalog);
+    ASSERT_FALSE(waits.empty()) << language;
+    const TextScreen& title = waits.front().text;
+    const auto runFrom = [&](int row, auto belongs) {
+      int col = 32;
+      while (col <= TextScreen::kColumns && belongs(title.at(row, col).ch)) ++col;
+      return col - 32;
+    };
+    const int heading = runFrom(3, [](std::uint8_t ch) { return ch != ' '; });
+    const int rule = runFrom(4, [](std::uint8_t ch) { return ch == 196; });
+    EXPECT_GT(heading, 0) << language;
+    EXPECT_EQ(rule, heading) << language << "\n" << dumpText(title);
+    for (int row = 6; row <= 15; ++row) {
+      EXPECT_EQ(title.at(row, 24).ch, ' ')
+          << language << ": the introduction's row " << row << " touches the frame\n"
+          << rowText(title, row);
+    }
+  }
+}
+
 TEST(Translations, TheRandomPlayerPlaysEveryScene) {
   for (const Catalog& catalog : builtInCatalogs()) {
     RandomPlayer player(1997, &catalog);
