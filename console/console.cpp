@@ -165,11 +165,16 @@ Key Console::nextKey() {
 void Console::waitKeyOrSeconds(int seconds) {
   if (seconds < 0) stopWithError(kIllegalFunctionCall);
   std::optional<Micros> deadline;
-  if (seconds > 0) deadline = display_.clock().now() + ticksToMicros(secondsToTicks(seconds));
+  if (seconds > 0) {
+    deadline =
+        later(display_.clock().now(), ticksToMicros(static_cast<double>(secondsToTicks(seconds))));
+  }
   blockUntil(deadline, true);
 }
 
-void Console::sleepFor(Micros duration) { blockUntil(display_.clock().now() + duration, false); }
+void Console::sleepFor(Micros duration) {
+  blockUntil(later(display_.clock().now(), duration), false);
+}
 
 // --- line input -------------------------------------------------------------------------------
 

@@ -73,7 +73,7 @@ void Console::playTone(int frequencyHz, float ticks) {
     start = toneEnd_;
   }
   const Micros duration = ticksToMicros(ticks);
-  toneEnd_ = start + duration;
+  toneEnd_ = later(start, duration);
   display_.sound(frequencyHz, duration);
 }
 

@@ -214,9 +214,11 @@ void appendText(std::string& out, const std::string& text) {
 }
 
 /// The browser's language pack: the entries and the files of the language's data folder.
-std::string languagePack(const std::string& code, const std::vector<Entry>& entries,
+std::string languagePack(const std::string& version, const std::string& code,
+                         const std::vector<Entry>& entries,
                          const std::filesystem::path& dataFolder) {
   std::string body;
+  appendText(body, version);
   appendText(body, code);
   appendNumber(body, static_cast<std::uint32_t>(entries.size()));
   for (const auto& [key, translation] : entries) {
@@ -244,9 +246,15 @@ std::string languagePack(const std::string& code, const std::vector<Entry>& entr
 }
 
 int writePack(int argc, char** argv) {
-  if (argc != 7) {
-    std::cerr << "usage: catalog_generator --pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR\n";
+  if (argc != 8) {
+    std::cerr << "usage: catalog_generator --pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR "
+                 "VERSION_FILE\n";
     return 2;
+  }
+  std::string version;
+  if (std::ifstream in(argv[7]); !std::getline(in, version) || version.empty()) {
+    std::cerr << argv[7] << ": no version in it\n";
+    return 1;
   }
   std::vector<Message> templateMessages;
   if (!readMessages(argv[3], templateMessages)) return 1;
@@ -258,7 +266,7 @@ int writePack(int argc, char** argv) {
     return 1;
   }
   std::ofstream file(argv[2], std::ios::binary);
-  file << languagePack(argv[4], entries, argv[6]);
+  file << languagePack(version, argv[4], entries, argv[6]);
   return file ? 0 : 1;
 }
 

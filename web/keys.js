@@ -1,25 +1,18 @@
 // The keys the page gives the game: from the keyboard, the key row and the phone's keyboard.
 
-// Only the keys the game reads are taken from the browser; its own shortcuts (reload, new tab,
-// zoom, F12, Alt with a letter for its menus) keep working. Shift, Ctrl or Alt alone end a pause
-// as on the PC, so they go to the game too, but the browser keeps them.
-const NAMED_KEYS = new Set(['Enter', 'Backspace', 'Delete', 'Home', 'End', 'ArrowLeft', 'ArrowRight',
-  'ArrowUp', 'ArrowDown', 'Insert', 'Escape', 'Pause', 'Cancel']);
-const CTRL_KEYS = new Set(['c', 'C', 'Pause', 'Cancel', 'ArrowLeft', 'ArrowRight', 'End']);
-// Keys that only end a pause: the game hears them, the browser keeps them.
-const SHARED_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'CapsLock', 'NumLock', 'ScrollLock',
-  'PageUp', 'PageDown', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12']);
-const isCharacter = (key) => [...key].length === 1;
+// Which keys are the game's is the game's to say: each keydown goes to it, and its answer tells
+// whether the browser keeps it too ('share': Shift alone, F5), loses it ('take') or is left
+// alone with it (''). Two kinds never reach it: a key that belongs to a word the phone's
+// keyboard composes (its field's input events carry the word), and the keys that work a
+// control, such as a button, that has the focus.
 
-/// 'take' (the game's, kept from the browser), 'share' (the game's and the browser's), or null.
-export function keyUse(e) {
-  if (e.isComposing || e.metaKey) return null;
-  if (SHARED_KEYS.has(e.key)) return 'share';
-  if (e.ctrlKey && e.altKey) return isCharacter(e.key) ? 'take' : null;  // AltGr's characters
-  if (e.altKey) return null;
-  if (e.ctrlKey) return CTRL_KEYS.has(e.key) ? 'take' : null;
-  return NAMED_KEYS.has(e.key) || isCharacter(e.key) ? 'take' : null;
-}
+/// A keydown that is part of a composed word.
+export const isComposing = (e) => e.isComposing || e.key === 'Process';
+
+/// A keydown that works the control it was pressed on (Tab moves on from it).
+export const worksControl = (e, gameFields) =>
+  ['Enter', ' ', 'Tab'].includes(e.key) && e.target instanceof HTMLElement &&
+  e.target.matches('button, a, select, textarea, input') && !gameFields.includes(e.target);
 
 export const asKey = (e) => ({key: e.key, code: e.code, ctrlKey: e.ctrlKey, altKey: e.altKey, shiftKey: e.shiftKey,
   metaKey: e.metaKey, repeat: e.repeat});

@@ -1,6 +1,7 @@
 // The games the page plays: each start makes a new instance of the compiled game; callbacks of
-// an instance that is no longer the current one (ended, replaced) change nothing.
-import {plainKey} from './keys.js';
+// an instance that is no longer the current one (ended, replaced) change nothing. The compiled
+// WebAssembly is fetched and compiled once, for the first game, and kept for every game after
+// it: a new game needs no network.
 
 /// The pack of a language other than Finnish (its texts and animations), from this site; null
 /// when it cannot be had.
@@ -16,33 +17,47 @@ async function fetchLanguagePack(language) {
   }
 }
 
-/// The language a game's arguments ask for ("--lang en"), 'fi' when they ask for none.
-function languageOf(args) {
-  const at = args.indexOf('--lang');
-  if (at >= 0 && at + 1 < args.length) return args[at + 1];
-  const joined = args.find((a) => a.startsWith('--lang='));
-  return joined ? joined.slice('--lang='.length) : 'fi';
+/// The game's WebAssembly, compiled; kept once it is, tried again after a failure.
+function keptCompilation(fetchWasm) {
+  let compiled = null;
+  return () => {
+    if (!compiled) {
+      compiled = (async () => {
+        const response = await fetchWasm();
+        if (!response.ok) throw new Error(`jorkki.wasm: ${response.status}`);
+        return WebAssembly.compile(await response.arrayBuffer());
+      })();
+      compiled.catch(() => {
+        compiled = null;
+      });
+    }
+    return compiled;
+  };
 }
 
-/// `page` is what the games show through: {screen, speaker, addText(lines), clearText(),
-/// showNote(name), started(), ended()}; `gameArguments()` the arguments of a new game.
-export function createGames({saves, page, gameArguments, randomWord}) {
-  let current = null;  // {game, key, journal, lock, running}
+/// `page` is what the games show through: {screen, speaker, addText(lines), note(name),
+/// started(), ended(), failed()}; `language()` the language of a new game.
+export function createGames({saves, page, language, randomWord, fetchWasm = () => fetch('jorkki.wasm')}) {
+  let current = null;  // {game, key, journal, lock, running, presented}
   const factory = () => globalThis.createJorkki;
-
-  /// A game whose language could not be loaded is played, and kept, in Finnish.
-  function withoutLanguage(run) {
-    run.journal.arguments = [];
-    page.showNote('noLanguage');
-  }
+  const compiled = keptCompilation(fetchWasm);
 
   async function start(journal, lock, key) {
-    const run = {game: null, key, journal, lock, running: true};
+    const run = {game: null, key, journal, lock, running: true, presented: false};
+    const saved = JSON.stringify(journal);  // as it was before this start, to keep if it fails
     current = run;
     page.started();
     const mine = () => current === run;
+    let failWasm;
+    const wasmFailed = new Promise((_, reject) => {
+      failWasm = reject;
+    });
     const host = {
-      present: (rgba, width, height, changed) => mine() && page.screen.present(rgba, width, height, changed),
+      present(rgba, width, height, changed) {
+        if (!mine()) return;
+        run.presented = true;
+        page.screen.present(rgba, width, height, changed);
+      },
       tone: (frequency, milliseconds) => mine() && page.speaker.tone(frequency, milliseconds),
       silence: () => mine() && page.speaker.silence(),
       text: (lines) => mine() && page.addText(lines),
@@ -56,74 +71,75 @@ export function createGames({saves, page, gameArguments, randomWord}) {
       journalRejected(reason) {
         if (!mine()) return;
         console.warn('jorkki: the saved game was set aside:', reason);
-        saves.setAside(null, JSON.stringify(run.journal));
+        if (!saves.setAside(run.key, saved)) run.key = saves.newKey();
         run.journal.entries = [];
+        run.journal.version = String(factory().jorkkiJournalVersion ?? '');
         saves.save(run.key, run.journal);
-        page.showNote('setAside');
+        page.note('setAside');
       },
       languageRejected(reason) {
         if (!mine()) return;
         console.warn('jorkki: the language pack was not read:', reason);
         withoutLanguage(run);
       },
-      ended: () => mine() && finish(run),
+      ended(status) {
+        if (!mine()) return;
+        if (run.presented) finish(run);
+        else failed(run, saved, `ended(${status}) before anything was shown`);
+      },
     };
-    const replay = journal.entries.slice();
     let languagePack;
-    const language = languageOf(journal.arguments || []);
-    if (language !== 'fi') {
-      languagePack = await fetchLanguagePack(language);
+    if (journal.language !== 'fi') {
+      languagePack = await fetchLanguagePack(journal.language);
       if (!mine()) return;
       if (!languagePack) withoutLanguage(run);
     }
+    const replay = journal.entries.length ? {version: journal.version, entries: journal.entries.slice()} : null;
     try {
-      run.game = await factory()({
-        arguments: journal.arguments || [],
-        jorkkiLanguagePack: languagePack,
-        jorkkiSeed: journal.seed,
-        jorkkiJournal: replay,
-        jorkkiHost: host,
-      });
-    } catch (error) {
+      const game = await Promise.race([
+        factory()({
+          jorkkiLanguage: run.journal.language,
+          jorkkiLanguagePack: languagePack,
+          jorkkiSeed: journal.seed,
+          jorkkiJournal: replay,
+          jorkkiHost: host,
+          instantiateWasm(imports, receive) {
+            compiled()
+              .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+              .catch(failWasm);
+            return {};
+          },
+        }),
+        wasmFailed,
+      ]);
       if (!mine()) return;
-      console.warn('jorkki:', error);
-      if (replay.length) {
-        saves.setAside(key, JSON.stringify(journal));
-        page.showNote('setAside');
-        lock.release();
-        newGame();
-      } else {
-        run.running = false;
-        page.showNote('failed');
-      }
+      run.game = game;
+    } catch (error) {
+      if (mine()) failed(run, saved, error);
       return;
     }
-    if (!mine()) return;
-    const version = String(run.game.jorkkiJournalVersion ?? '');
-    if (replay.length && journal.version !== version) {
-      // A journal of another build: its replay is not this game. That instance is told to
-      // break off (Ctrl+C ends the game, as in a terminal), so that it waits for nothing more.
-      current = null;
-      run.game.jorkkiKey({...plainKey('c'), ctrlKey: true});
-      saves.setAside(key, JSON.stringify(journal));
-      page.showNote('setAside');
-      lock.release();
-      newGame();
-      return;
-    }
-    journal.version = version;
-    saves.save(run.key, journal);
+    if (!run.running) return;  // ended while it started
+    run.journal.version = String(run.game.jorkkiJournalVersion ?? '');
+    saves.save(run.key, run.journal);
   }
 
-  function newGame() {
-    const journal = {version: '', seed: randomWord(), arguments: gameArguments(), entries: []};
-    if (typeof factory().jorkkiJournalVersion === 'string') journal.version = factory().jorkkiJournalVersion;
-    saves.fresh().then(({key, lock}) => start(journal, lock, key));
+  /// A game whose language could not be loaded is played, and kept, in Finnish.
+  function withoutLanguage(run) {
+    run.journal.language = 'fi';
+    page.note('noLanguage');
   }
 
-  /// Takes over a game left unfinished: under this tab's own key, the old one removed.
-  function resume(unfinished) {
-    saves.takeOver(unfinished).then(({key, lock}) => start(unfinished.journal, lock, key));
+  /// A start that failed: the saved game it played, if any, is kept aside, and the page offers
+  /// to try again.
+  function failed(run, saved, why) {
+    console.warn('jorkki: the game did not start:', why);
+    run.running = false;
+    current = null;
+    page.speaker.silence();
+    if (JSON.parse(saved).entries.length) saves.setAside(run.key, saved);
+    else saves.remove(run.key);
+    run.lock.release();
+    page.failed();
   }
 
   function finish(run) {
@@ -134,15 +150,24 @@ export function createGames({saves, page, gameArguments, randomWord}) {
     page.ended();
   }
 
+  function newGame() {
+    const version = factory().jorkkiJournalVersion;
+    const journal = {version: typeof version === 'string' ? version : '', seed: randomWord(), language: language(),
+      entries: []};
+    saves.fresh().then(({key, lock}) => start(journal, lock, key));
+  }
+
   return {
     newGame,
-    resume,
+    /// Takes over a game left unfinished: under this tab's own key, the old one removed.
+    resume(unfinished) {
+      saves.takeOver(unfinished).then(({key, lock}) => start(unfinished.journal, lock, key));
+    },
     running: () => Boolean(current && current.running),
-    /// Gives one key to the game under way, if one is.
+    /// Gives one key to the game under way; the game's answer: 'take', 'share' or ''.
     give(key) {
-      if (!current || !current.running || !current.game) return false;
-      current.game.jorkkiKey(key);
-      return true;
+      if (!current || !current.running || !current.game) return '';
+      return current.game.jorkkiKey(key) || '';
     },
   };
 }

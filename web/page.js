@@ -3,11 +3,11 @@
 // journal so that a closed tab can go on where it stopped, and offers a new game at the end.
 import {browserStorage} from './storage.js';
 import {createSaves} from './saves.js';
-import {keyUse, asKey, plainKey, isFullscreenSwitch, KEEP, written, keysBetween} from './keys.js';
+import {asKey, plainKey, isFullscreenSwitch, isComposing, worksControl, KEEP, written, keysBetween} from './keys.js';
 import {createScreen} from './screen.js';
 import {createSpeaker} from './speaker.js';
 import {createGames} from './lifecycle.js';
-import {textIn} from './texts.js';
+import {textIn, languages} from './texts.js';
 import {takeUpdate} from './offline.js';
 
 const $ = (id) => document.getElementById(id);
@@ -21,13 +21,12 @@ const SETTINGS_KEY = 'jorkki.settings';
 const settings = (() => {
   try {
     const saved = JSON.parse(storage.get(SETTINGS_KEY) || '{}');
-    return {muted: saved.muted === true, lang: saved.lang === 'en' ? 'en' : 'fi'};
+    return {muted: saved.muted === true, lang: typeof saved.lang === 'string' ? saved.lang : 'fi'};
   } catch {
     return {muted: false, lang: 'fi'};
   }
 })();
 const saveSettings = () => storage.set(SETTINGS_KEY, JSON.stringify(settings));
-const languages = (document.documentElement.dataset.languages || 'fi').split(/\s+/);
 if (!languages.includes(settings.lang)) settings.lang = 'fi';
 const text = (name) => textIn(settings.lang, name);
 
@@ -55,28 +54,39 @@ function addText(lines) {
 const games = createGames({
   saves,
   randomWord,
-  gameArguments: () => (settings.lang === 'en' ? ['--lang', 'en'] : []),
+  language: () => settings.lang,
   page: {
     screen: createScreen(canvas),
     speaker,
     addText,
-    showNote: (name) => showNote(text(name)),
+    note: (name) => showNote(text(name)),
     started() {
       $('again').hidden = true;
       transcript.replaceChildren();
     },
-    ended() {
-      if (document.activeElement === typing) typing.blur();
-      $('language').hidden = languages.length < 2;
-      $('again').hidden = false;
+    ended: () => offerAgain('again'),
+    failed() {
+      showNote(text('failed'));
+      offerAgain('retry');
     },
   },
 });
 
+/// The end of a game, or a start that failed: the last screen stays, with a button for a new
+/// game ("again") or another try ("retry").
+function offerAgain(name) {
+  if (document.activeElement === typing) typing.blur();
+  $('again').textContent = text(name);
+  $('again').dataset.text = name;
+  $('again').hidden = false;
+}
+
+/// Gives a key to the game under way; the game's answer ('take', 'share' or '').
 function give(key) {
-  if (!games.running()) return;
-  hideNote();
-  games.give(key);
+  if (!games.running()) return '';
+  const use = games.give(key);
+  if (use) hideNote();
+  return use;
 }
 
 // --- Keys.
@@ -95,12 +105,8 @@ document.addEventListener('keydown', (e) => {
     if (!e.repeat) toggleFullscreen();
     return;
   }
-  if (!games.running()) return;
-  if (e.target instanceof HTMLButtonElement && (e.key === 'Enter' || e.key === ' ')) return;
-  const use = keyUse(e);
-  if (!use) return;
-  if (use === 'take') e.preventDefault();
-  give(asKey(e));
+  if (!games.running() || isComposing(e) || worksControl(e, [typing])) return;
+  if (give(asKey(e)) === 'take') e.preventDefault();
 });
 
 const resetTyping = () => {
@@ -159,7 +165,7 @@ for (const button of $('keys').querySelectorAll('button')) {
 function label() {
   document.documentElement.lang = settings.lang;
   document.title = text('title');
-  $('again').textContent = text('again');
+  $('again').textContent = text($('again').dataset.text || 'again');
   $('mute').textContent = settings.muted ? text('soundOff') : text('soundOn');
   $('mute').setAttribute('aria-pressed', String(settings.muted));
   $('fullscreen').textContent = text('fullscreen');
@@ -167,9 +173,11 @@ function label() {
   $('resume').textContent = text('resume');
   $('restart').textContent = text('restart');
   typing.setAttribute('aria-label', text('keyboard'));
+  transcript.setAttribute('aria-label', text('reading'));
   $('keys').setAttribute('aria-label', text('keys'));
-  const arrows = text('arrows').split(' ');
-  $('keys').querySelectorAll('[data-key^=Arrow]').forEach((b, i) => b.setAttribute('aria-label', arrows[i]));
+  for (const b of $('keys').querySelectorAll('[data-key^=Arrow]')) {
+    b.setAttribute('aria-label', text(b.dataset.key.slice('Arrow'.length).toLowerCase()));
+  }
   for (const b of $('language').querySelectorAll('button')) {
     b.setAttribute('aria-pressed', String(b.dataset.lang === settings.lang));
   }
@@ -189,9 +197,18 @@ afterClick($('mute'), () => {
 afterClick($('fullscreen'), toggleFullscreen);
 afterClick($('again'), () => {
   hideNote();
-  games.newGame();
+  // Where the game's script did not load, another try is another load of the page.
+  if (typeof globalThis.createJorkki !== 'function') location.reload();
+  else games.newGame();
 });
-for (const b of $('language').querySelectorAll('button')) {
+// The language switch: each language the build has, by its own name.
+for (const code of languages) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.dataset.lang = code;
+  b.lang = code;
+  b.textContent = textIn(code, 'languageName');
+  $('language').append(b);
   afterClick(b, () => {
     if (settings.lang === b.dataset.lang) return;
     settings.lang = b.dataset.lang;
@@ -207,12 +224,11 @@ async function boot() {
   if (typeof WebAssembly !== 'object') return;  // the page says so already
   if (typeof globalThis.createJorkki !== 'function') {
     showNote(text('failed'));
+    offerAgain('retry');
     return;
   }
   if (await takeUpdate()) return;  // a newer release, kept whole, is taken before a game starts
-  const version = globalThis.createJorkki.jorkkiJournalVersion;
-  const unfinished = await saves.findUnfinished(typeof version === 'string' ? version : undefined,
-    () => showNote(text('setAside')));
+  const unfinished = await saves.findUnfinished(() => showNote(text('setAside')));
   if (!unfinished) {
     games.newGame();
     return;

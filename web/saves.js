@@ -6,12 +6,15 @@
 // it, so neither tab spoils the other.
 
 export const JOURNAL_PREFIX = 'jorkki.journal.';
-export const SET_ASIDE_KEY = 'jorkki.set-aside';
+// A saved game that could not be played back is kept under a key of its own, never offered
+// again and never deleted by the page.
+export const SET_ASIDE_PREFIX = 'jorkki.set-aside.';
 
 const NO_LOCK = {release() {}};
 
-/// A journal as stored, or null where it cannot be read.
-export function parseJournal(raw, version) {
+/// A journal as stored ({version, seed, language, entries, updated}), or null where it cannot be
+/// read. Whether it is this build's game is for the game to say.
+export function parseJournal(raw) {
   let journal;
   try {
     journal = JSON.parse(raw);
@@ -25,15 +28,16 @@ export function parseJournal(raw, version) {
     Number.isSafeInteger(journal.seed) &&
     Array.isArray(journal.entries) &&
     journal.entries.every((e) => typeof e === 'string') &&
-    (journal.arguments === undefined ||
-      (Array.isArray(journal.arguments) && journal.arguments.every((a) => typeof a === 'string'))) &&
-    (version === undefined || journal.version === version);
-  return fine ? journal : null;
+    (journal.language === undefined || typeof journal.language === 'string');
+  if (!fine) return null;
+  journal.language ??= 'fi';
+  return journal;
 }
 
 /// The saved games in `storage` (see storage.js), with `locks` (navigator.locks or undefined).
 export function createSaves({storage, locks, randomWord, now = Date.now}) {
-  const newKey = () => JOURNAL_PREFIX + now().toString(36) + '-' + randomWord().toString(36);
+  const uniqueName = () => now().toString(36) + '-' + randomWord().toString(36);
+  const newKey = () => JOURNAL_PREFIX + uniqueName();
 
   /// Resolves to a handle with release() while this tab holds the lock, or null when another
   /// tab holds it.
@@ -69,14 +73,17 @@ export function createSaves({storage, locks, randomWord, now = Date.now}) {
       storage.set(key, JSON.stringify(journal));
     },
     remove: (key) => storage.remove(key),
-    /// Keeps `raw` aside, out of the games offered, and removes it from under `key`.
+    /// Keeps `raw`, stored under `key`, aside: out of the games offered. Where storage is too
+    /// full for it, it stays under `key` (kept, if offered again) and the answer is false.
     setAside(key, raw) {
-      storage.set(SET_ASIDE_KEY, raw);
-      if (key) storage.remove(key);
+      storage.remove(key);  // first, so that its room is there for its copy
+      if (storage.set(SET_ASIDE_PREFIX + uniqueName(), raw)) return true;
+      storage.set(key, raw);
+      return false;
     },
     /// The newest unfinished game no living tab holds, with its lock held, or null. A journal
     /// that cannot be read is set aside (`onSetAside` is told), an empty one removed.
-    async findUnfinished(version, onSetAside) {
+    async findUnfinished(onSetAside) {
       const found = storage
         .keys(JOURNAL_PREFIX)
         .map((key) => ({key, raw: storage.get(key)}))
@@ -85,7 +92,7 @@ export function createSaves({storage, locks, randomWord, now = Date.now}) {
       for (const {key, raw} of found) {
         const lock = await claim(key);
         if (!lock) continue;
-        const journal = parseJournal(raw, version);
+        const journal = parseJournal(raw);
         if (!journal) {
           this.setAside(key, raw);
           onSetAside();

@@ -13,7 +13,8 @@ export function safeStorage(backing) {
   };
   return {
     get: (key) => attempt(() => backing.getItem(key), null),
-    set: (key, value) => attempt(() => backing.setItem(key, value)),
+    /// Whether `value` was stored (a full quota refuses it).
+    set: (key, value) => attempt(() => (backing.setItem(key, value), true), false),
     remove: (key) => attempt(() => backing.removeItem(key)),
     keys: (prefix) => attempt(() => Object.keys(backing).filter((k) => k.startsWith(prefix)), []),
   };

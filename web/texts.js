@@ -1,39 +1,51 @@
-// The page's own words, in each language it offers.
-const TEXTS = {
-  fi: {
-    title: 'Jorkki Pölhölläinen: Aurinkorasvaretki',
-    again: 'Pelaa uudelleen',
-    soundOn: 'Ääni päällä',
-    soundOff: 'Ääni pois',
-    fullscreen: 'Koko näyttö',
-    offer: 'Edellinen peli jäi kesken.',
-    resume: 'Jatka',
-    restart: 'Uusi peli',
-    setAside: 'Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.',
-    failed: 'Peli ei käynnistynyt.',
-    languageLater: 'Kieli vaihtuu seuraavassa pelissä.',
-    noLanguage: 'Pelin kieltä ei voitu ladata: peli on suomeksi.',
-    keyboard: 'Näppäimistö',
-    keys: 'Näppäimet',
-    arrows: 'Vasemmalle Ylös Alas Oikealle',
-  },
-  en: {
-    title: 'Jorkki Pölhölläinen: Sunscreen Odyssey',
-    again: 'Play again',
-    soundOn: 'Sound on',
-    soundOff: 'Sound off',
-    fullscreen: 'Full screen',
-    offer: 'Your last game was left unfinished.',
-    resume: 'Continue',
-    restart: 'New game',
-    setAside: 'The saved game could not be read: it was set aside and a new game began.',
-    failed: 'The game did not start.',
-    languageLater: 'The language changes in the next game.',
-    noLanguage: "The game's language could not be loaded: it is played in Finnish.",
-    keyboard: 'Keyboard',
-    keys: 'Keys',
-    arrows: 'Left Up Down Right',
-  },
+// The page's own words. Each is written here in Finnish and marked for the catalogue
+// (po/jorkki.pot); the build makes page_texts.js from po/*.po, so each language there is one the
+// page offers, in its own words, with no change here.
+import {LANGUAGES, TRANSLATIONS} from './page_texts.js';
+
+const N_ = (finnish) => finnish;
+
+const WORDS = {
+  title: N_('Jorkki Pölhölläinen: Aurinkorasvaretki'),
+  // TRANSLATORS: the page's button for a new game once a game has ended.
+  again: N_('Pelaa uudelleen'),
+  // TRANSLATORS: the page's sound switch while the sound is on.
+  soundOn: N_('Ääni päällä'),
+  // TRANSLATORS: the page's sound switch while the sound is off.
+  soundOff: N_('Ääni pois'),
+  fullscreen: N_('Koko näyttö'),
+  offer: N_('Edellinen peli jäi kesken.'),
+  // TRANSLATORS: going on with the game left unfinished; also the button that ends a message
+  // screen on a phone.
+  resume: N_('Jatka'),
+  restart: N_('Uusi peli'),
+  setAside: N_('Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.'),
+  failed: N_('Peli ei käynnistynyt.'),
+  // TRANSLATORS: the page's button after a start that failed.
+  retry: N_('Yritä uudelleen'),
+  languageLater: N_('Kieli vaihtuu seuraavassa pelissä.'),
+  noLanguage: N_('Pelin kieltä ei voitu ladata: peli on suomeksi.'),
+  // TRANSLATORS: what a screen reader calls the field the phone's keyboard types into.
+  keyboard: N_('Näppäimistö'),
+  // TRANSLATORS: what a screen reader calls the row of keys under the screen on a phone, and
+  // its four arrow keys.
+  keys: N_('Näppäimet'),
+  left: N_('Vasemmalle'),
+  up: N_('Ylös'),
+  down: N_('Alas'),
+  right: N_('Oikealle'),
+  // TRANSLATORS: what a screen reader calls the line-by-line text of the screen.
+  reading: N_('Ruudun teksti'),
+  // TRANSLATORS: the name of this language in itself, on the page's language switch (English,
+  // Svenska).
+  languageName: N_('Suomi'),
 };
 
-export const textIn = (language, name) => TEXTS[language][name];
+/// The languages the page offers, Finnish first, each as its code.
+export const languages = LANGUAGES;
+
+/// The page's word `name` in `language` (Finnish where the language has none).
+export function textIn(language, name) {
+  const finnish = WORDS[name];
+  return TRANSLATIONS[language]?.[finnish] || finnish;
+}

@@ -62,7 +62,7 @@ void HeadlessDisplay::waitForInput(std::optional<Micros> deadline, std::vector<K
 void HeadlessDisplay::sound(int frequencyHz, Micros duration) {
   const Micros start = std::max(clock_.now(), toneEnd_);
   tones.push_back(Tone{start, frequencyHz, duration});
-  toneEnd_ = start + duration;
+  toneEnd_ = later(start, duration);
 }
 
 std::string rowText(const TextScreen& screen, int row) {

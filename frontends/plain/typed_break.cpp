@@ -83,7 +83,7 @@ bool TypedBreak::waitForLine() {
 
 bool TypedBreak::sleep(Micros duration) {
   const MonotonicClock clock;
-  const Micros until = clock.now() + duration;
+  const Micros until = later(clock.now(), duration);
   for (Micros left = duration; left > 0; left = until - clock.now()) {
     pollfd fd{pipe_[0], POLLIN, 0};
     const int ms = static_cast<int>((left + 999) / 1000);

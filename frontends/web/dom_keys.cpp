@@ -1,80 +1,91 @@
 #include "frontends/web/dom_keys.h"
 
 #include <array>
-#include <utility>
 
 #include "console/cp437.h"
 
 namespace jorkki {
 namespace {
 
-using Named = std::pair<std::string_view, KeyCode>;
+using enum KeyCode;
 
-constexpr std::array kNamedKeys = {
-    Named{"Enter", KeyCode::Enter},      Named{"Backspace", KeyCode::Backspace},
-    Named{"Delete", KeyCode::Delete},    Named{"ArrowLeft", KeyCode::Left},
-    Named{"ArrowRight", KeyCode::Right}, Named{"ArrowUp", KeyCode::Up},
-    Named{"ArrowDown", KeyCode::Down},   Named{"Home", KeyCode::Home},
-    Named{"End", KeyCode::End},          Named{"Insert", KeyCode::Insert},
-    Named{"Escape", KeyCode::Escape},    Named{"Tab", KeyCode::Tab},
-    Named{"Pause", KeyCode::Break},      Named{"Cancel", KeyCode::Break},  // Ctrl+Break
-};
-
-// Pressed alone, each of these ends a wait, as Shift, Ctrl and Alt did on the PC.
-constexpr std::array<std::string_view, 8> kModifiers = {
-    "Shift", "Control", "Alt", "AltGraph", "CapsLock", "NumLock", "ScrollLock", "Meta"};
-
-// Keys the PC had that the line editor has no use for: they still end a wait.
-constexpr std::array<std::string_view, 4> kOtherKeys = {"PageUp", "PageDown", "PrintScreen",
-                                                        "ContextMenu"};
-
-bool isFunctionKey(std::string_view key) {
-  return key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9';
+constexpr NamedDomKey take(std::string_view name, KeyCode code,
+                           std::optional<KeyCode> withCtrl = std::nullopt) {
+  return {name, code, withCtrl, KeyUse::Take};
 }
 
-std::optional<Key> withCtrl(KeyCode code, bool ctrl) {
-  if (!ctrl) return Key::of(code);
-  switch (code) {
-    case KeyCode::Left:
-      return Key::of(KeyCode::CtrlLeft);
-    case KeyCode::Right:
-      return Key::of(KeyCode::CtrlRight);
-    case KeyCode::End:
-      return Key::of(KeyCode::CtrlEnd);
-    default:
-      return Key::of(code);
+constexpr NamedDomKey share(std::string_view name, KeyCode code) {
+  return {name, code, std::nullopt, KeyUse::Share};
+}
+
+constexpr std::array kNamedKeys = {
+    take("Enter", Enter), take("Backspace", Backspace), take("Delete", Delete),
+    take("ArrowLeft", Left, CtrlLeft), take("ArrowRight", Right, CtrlRight), take("ArrowUp", Up),
+    take("ArrowDown", Down), take("Home", Home), take("End", End, CtrlEnd), take("Insert", Insert),
+    take("Escape", Escape), take("Tab", Tab),
+    // Ctrl+Break, which browsers name Pause or Cancel.
+    take("Pause", Break, Break), take("Cancel", Break, Break),
+    // Pressed alone, each of these ends a wait, as Shift, Ctrl and Alt did on the PC.
+    share("Shift", ModifierOnly), share("Control", ModifierOnly), share("Alt", ModifierOnly),
+    share("AltGraph", ModifierOnly), share("CapsLock", ModifierOnly),
+    share("NumLock", ModifierOnly), share("ScrollLock", ModifierOnly),
+    // Keys the PC had that the line editor has no use for: they still end a wait.
+    share("PageUp", Other), share("PageDown", Other), share("F1", Other), share("F2", Other),
+    share("F3", Other), share("F4", Other), share("F5", Other), share("F6", Other),
+    share("F7", Other), share("F8", Other), share("F9", Other), share("F10", Other),
+    share("F11", Other), share("F12", Other)};
+
+DomKey named(const NamedDomKey& key, const DomKeyDown& down) {
+  if (key.use == KeyUse::Share) {
+    if (key.code == ModifierOnly && down.repeat) return {KeyUse::Share, std::nullopt};
+    return {KeyUse::Share, Key::of(key.code)};
   }
+  if (down.alt) return {};
+  if (down.ctrl) {
+    if (!key.withCtrl) return {};
+    return {KeyUse::Take, Key::of(*key.withCtrl)};
+  }
+  return {KeyUse::Take, Key::of(key.code)};
+}
+
+std::optional<Key> inCodePage(char32_t ch) {
+  if (const auto code = unicodeToCp437(ch); code && *code >= 32) return Key::character(*code);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Key> keyFromDom(const DomKeyDown& down) {
-  const std::string_view key = down.key;
-  for (const auto& [name, code] : kNamedKeys) {
-    if (key == name) return withCtrl(code, down.ctrl);
+std::string_view keyUseName(KeyUse use) {
+  switch (use) {
+    case KeyUse::Take:
+      return "take";
+    case KeyUse::Share:
+      return "share";
+    case KeyUse::Leave:
+      break;
   }
-  for (std::string_view modifier : kModifiers) {
-    if (key == modifier) {
-      if (down.repeat) return std::nullopt;
-      return Key::of(KeyCode::ModifierOnly);
-    }
-  }
-  for (std::string_view other : kOtherKeys) {
-    if (key == other) return Key::of(KeyCode::Other);
-  }
-  if (isFunctionKey(key)) return Key::of(KeyCode::Other);
+  return "";
+}
 
+std::span<const NamedDomKey> namedDomKeys() { return kNamedKeys; }
+
+DomKey readDomKey(const DomKeyDown& down) {
+  if (down.composing || down.meta) return {};
+  for (const NamedDomKey& key : kNamedKeys) {
+    if (down.key == key.name) return named(key, down);
+  }
   // One character, with the layout's shift state already in it.
   std::size_t used = 0;
-  const std::optional<char32_t> ch = decodeUtf8(key, used);
-  if (!ch || used != key.size() || *ch < U' ' || *ch == 0x7F) return std::nullopt;
-  if (down.meta) return std::nullopt;
+  const std::optional<char32_t> ch = decodeUtf8(down.key, used);
+  if (!ch || used != down.key.size() || *ch < U' ' || *ch == 0x7F) return {};
   // Ctrl and Alt together are AltGr on many layouts: the character is the layout's.
-  const bool altGr = down.ctrl && down.alt;
-  if (!altGr && down.ctrl && (*ch == U'c' || *ch == U'C')) return Key::of(KeyCode::Break);
-  if (!altGr && (down.ctrl || down.alt)) return Key::of(KeyCode::Other);
-  if (const auto code = unicodeToCp437(*ch); code && *code >= 32) return Key::character(*code);
-  return std::nullopt;
+  if (down.ctrl && down.alt) return {KeyUse::Take, inCodePage(*ch)};
+  if (down.alt) return {};
+  if (down.ctrl) {
+    if (*ch == U'c' || *ch == U'C') return {KeyUse::Take, Key::of(Break)};
+    return {};
+  }
+  return {KeyUse::Take, inCodePage(*ch)};
 }
 
 }  // namespace jorkki

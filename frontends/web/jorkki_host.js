@@ -7,14 +7,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // Sleeps until a key arrives or `ms` pass (a negative `ms`: until a key). The game is
-  // unwound meanwhile (Asyncify), so the browser runs on.
+  // unwound meanwhile (Asyncify), so the browser runs on. The game looks at its keys before it
+  // sleeps, so a key that wakes it is one given after that.
   jorkki_wait__sig: 'vd',
   jorkki_wait: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
-      if (Module['jorkkiKeys'].length > 0) {
-        wakeUp();
-        return;
-      }
       var timer = null;
       Module['jorkkiWake'] = function() {
         if (timer !== null) clearTimeout(timer);
@@ -25,46 +22,72 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The next key: its DOM name into `buffer` and its modifiers as the result (bit 0 Ctrl,
-  // 1 Alt, 2 Shift, 3 Meta, 4 repeat, 8 a key was there).
-  jorkki_next_key__sig: 'iii',
-  jorkki_next_key: function(buffer, size) {
-    var down = Module['jorkkiKeys'].shift();
-    if (!down) return 0;
-    stringToUTF8(down.key, buffer, size);
-    return 0x100 | (down.ctrl ? 1 : 0) | (down.alt ? 2 : 0) | (down.shift ? 4 : 0) |
-        (down.meta ? 8 : 0) | (down.repeat ? 16 : 0);
-  },
-
   jorkki_seed__sig: 'i',
   jorkki_seed: function() {
     return (Number(Module['jorkkiSeed']) || 0) >>> 0;
   },
 
-  // The journal to play back, its entries one a line (an entry holds no line break).
-  jorkki_journal__deps: ['malloc'],
-  jorkki_journal__sig: 'i',
-  jorkki_journal: function() {
-    var entries = Module['jorkkiJournal'];
-    var text = Array.isArray(entries) ? entries.map(String).join('\n') : '';
+  // The language the page asks for (jorkkiLanguage), copied into the program's memory; 0 when
+  // it names none.
+  jorkki_language__deps: ['malloc'],
+  jorkki_language__sig: 'i',
+  jorkki_language: function() {
+    var language = Module['jorkkiLanguage'];
+    if (language === undefined || language === null) return 0;
+    var text = String(language);
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
+    if (!buffer) return 0;
     stringToUTF8(text, buffer, size);
     return buffer;
   },
 
-  // The language pack the page fetched (an ArrayBuffer), copied into the program's memory, its
-  // size in `size`; 0 when the page gave none.
-  jorkki_language_pack__deps: ['malloc'],
-  jorkki_language_pack__sig: 'ii',
-  jorkki_language_pack: function(size) {
-    var pack = Module['jorkkiLanguagePack'];
-    if (!(pack instanceof ArrayBuffer)) return 0;
-    var bytes = new Uint8Array(pack);
-    var buffer = _malloc(Math.max(bytes.length, 1));
-    HEAPU8.set(bytes, buffer);
-    HEAP32[size >> 2] = bytes.length;
+  // The saved game (jorkkiJournal: {version, entries}), handed over a piece at a time so that
+  // the program bounds it before it copies it: the number of entries, -1 for no saved game,
+  // -2 for one that is not {version, entries}.
+  jorkki_saved_count__sig: 'i',
+  jorkki_saved_count: function() {
+    var saved = Module['jorkkiJournal'];
+    if (saved === undefined || saved === null) return -1;
+    if (typeof saved !== 'object' || !Array.isArray(saved.entries)) return -2;
+    return Math.min(saved.entries.length, 0x7fffffff);
+  },
+
+  // Its version, copied into the program's memory; 0 when it is not a string.
+  jorkki_saved_version__deps: ['malloc'],
+  jorkki_saved_version__sig: 'i',
+  jorkki_saved_version: function() {
+    var version = Module['jorkkiJournal'].version;
+    if (typeof version !== 'string') return 0;
+    var size = lengthBytesUTF8(version) + 1;
+    var buffer = _malloc(size);
+    if (!buffer) return 0;
+    stringToUTF8(version, buffer, size);
     return buffer;
+  },
+
+  // The size of an entry in UTF-8 bytes, -1 when it is not a string; then its bytes (a NUL in
+  // it included) into `buffer`, which holds `size` bytes: its own and one more.
+  jorkki_saved_entry_size__sig: 'ii',
+  jorkki_saved_entry_size: function(index) {
+    var entry = Module['jorkkiJournal'].entries[index];
+    return typeof entry === 'string' ? lengthBytesUTF8(entry) : -1;
+  },
+  jorkki_saved_entry__sig: 'viii',
+  jorkki_saved_entry: function(index, buffer, size) {
+    stringToUTF8(Module['jorkkiJournal'].entries[index], buffer, size);
+  },
+
+  // The size of the language pack the page fetched (an ArrayBuffer), -1 when it gave none;
+  // then its bytes into `buffer`.
+  jorkki_language_pack_size__sig: 'i',
+  jorkki_language_pack_size: function() {
+    var pack = Module['jorkkiLanguagePack'];
+    return pack instanceof ArrayBuffer ? pack.byteLength : -1;
+  },
+  jorkki_language_pack__sig: 'vi',
+  jorkki_language_pack: function(buffer) {
+    HEAPU8.set(new Uint8Array(Module['jorkkiLanguagePack']), buffer);
   },
 
   jorkki_language_rejected__sig: 'vi',
@@ -121,6 +144,7 @@ mergeInto(LibraryManager.library, {
 
   jorkki_ended__sig: 'vi',
   jorkki_ended: function(status) {
+    Module['jorkkiEnded'] = true;
     var host = Module['jorkkiHost'];
     if (host && host.ended) host.ended(status);
   },

@@ -78,7 +78,7 @@ std::optional<JournalEntry> decodeEntry(std::string_view text) {
   text.remove_prefix(1);
   const std::size_t colon = text.find(':');
   const std::optional<Micros> time = wholeNumber<Micros>(text.substr(0, colon));
-  if (!time || *time < 0) return std::nullopt;
+  if (!time || *time < 0 || *time > kLatestTime) return std::nullopt;
   entry.time = *time;
   if (colon == std::string_view::npos) return entry;
   if (entry.kind != JournalEntry::Kind::Wait) return std::nullopt;
@@ -94,9 +94,32 @@ std::optional<JournalEntry> decodeEntry(std::string_view text) {
   return entry;
 }
 
+JournalReplay::JournalReplay(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) add(entry);
+}
+
+void JournalReplay::checkRoomFor(std::size_t bytes) const {
+  const std::size_t used = text_.size() + starts_.size();
+  if (bytes >= kJournalMaxBytes - used) {
+    throw JournalRejected{"the saved game is larger than " + std::to_string(kJournalMaxBytes) +
+                          " bytes"};
+  }
+}
+
+void JournalReplay::add(std::string_view entry) {
+  const std::string which = "entry " + std::to_string(size() + 1);
+  if (entry.empty()) throw JournalRejected{which + " is empty"};
+  if (entry.find('\0') != std::string_view::npos) throw JournalRejected{which + " holds a NUL"};
+  checkRoomFor(entry.size());
+  starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+  text_ += entry;
+}
+
 JournalEntry JournalReplay::take(JournalEntry::Kind kind) {
-  const std::string& text = entries_.at(next_);
-  const std::optional<JournalEntry> entry = decodeEntry(text);
+  const std::size_t start = starts_.at(next_);
+  const std::size_t end = next_ + 1 < starts_.size() ? starts_[next_ + 1] : text_.size();
+  const std::optional<JournalEntry> entry =
+      decodeEntry(std::string_view(text_).substr(start, end - start));
   if (!entry) throw JournalRejected{"entry " + std::to_string(next_ + 1) + " cannot be read"};
   if (entry->kind != kind) {
     throw JournalRejected{"entry " + std::to_string(next_ + 1) + " does not fit the game"};

@@ -7,8 +7,12 @@
 //   "w<time>:<key>,<key>"    a wait returned with these keys (a CP437 code in decimal, or a
 //                            name such as "Enter" or "Mod" for Shift, Ctrl or Alt alone)
 //   "p<time>"                an animation played to its end, or a key ended it, at <time>
+//
+// A saved game comes from outside the program (the page's storage), so it is bounded where it is
+// read: its size, its entries (no empty one, no NUL) and their times.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +22,16 @@
 #include "console/keys.h"
 
 namespace jorkki {
+
+/// The latest time an entry may name: about 31 years of the game's clock, far past any game, and
+/// far enough from the clock's largest value that no pause added to it comes near it.
+inline constexpr Micros kLatestTime = 1'000'000'000'000'000;
+
+/// The most a saved game may hold: its entries' bytes, each with one more for its place. A long
+/// game is a few thousand entries of ten to fifteen bytes; this is about 70,000 of them. Read
+/// into memory they take a little more than this, well below the few MB the program has to spare
+/// beside the game (16 MB at most), and they play back in well under a second.
+inline constexpr std::size_t kJournalMaxBytes = 1 << 20;
 
 struct JournalEntry {
   enum class Kind { Wait, Animation } kind = Kind::Wait;
@@ -39,19 +53,28 @@ struct JournalRejected {
   std::string reason;
 };
 
-/// The entries still to be played back, in order.
+/// The entries still to be played back, in order, kept in one block of text.
 class JournalReplay {
  public:
   JournalReplay() = default;
-  explicit JournalReplay(std::vector<std::string> entries) : entries_(std::move(entries)) {}
+  /// Throws JournalRejected as add() does.
+  JournalReplay(const std::vector<std::string>& entries);  // NOLINT: a list of entries is one
 
-  bool done() const { return next_ >= entries_.size(); }
+  /// Throws JournalRejected when an entry of `bytes` more would not fit in the bound.
+  void checkRoomFor(std::size_t bytes) const;
+  /// Adds the next entry as given; throws JournalRejected when it is empty, holds a NUL or
+  /// makes the journal too large.
+  void add(std::string_view entry);
+
+  bool done() const { return next_ >= size(); }
+  std::size_t size() const { return starts_.size(); }
   /// The next entry, which must be of `kind`; throws JournalRejected when it is not.
   JournalEntry take(JournalEntry::Kind kind);
   std::size_t position() const { return next_; }
 
  private:
-  std::vector<std::string> entries_;
+  std::string text_;                   // the entries one after the other
+  std::vector<std::uint32_t> starts_;  // where each begins in text_
   std::size_t next_ = 0;
 };
 

@@ -56,6 +56,7 @@ std::optional<LanguagePack> readLanguagePack(std::string bytes, std::string& err
     error = why;
     return std::nullopt;
   };
+  if (all.size() > kLanguagePackMaxBytes) return fail("the language pack is too large");
   if (!all.starts_with(kLanguagePackMagic)) return fail("not a language pack");
   PackReader header(all.substr(kLanguagePackMagic.size()));
   std::uint32_t hash = 0;
@@ -64,7 +65,8 @@ std::optional<LanguagePack> readLanguagePack(std::string bytes, std::string& err
   if (languagePackHash(body) != hash) return fail("the language pack is cut short or damaged");
   PackReader in(body);
   std::uint32_t count = 0;
-  if (!in.text(pack.language) || !in.number(count) || !in.roomFor(count, 12)) {
+  if (!in.text(pack.version) || !in.text(pack.language) || !in.number(count) ||
+      !in.roomFor(count, 12)) {
     return fail("the language pack is damaged");
   }
   if (pack.language.empty() || pack.language == kFinnish) {

@@ -2,7 +2,8 @@
 // the catalogue's entries and the language's animations in one file, made by the build with
 // catalog_generator --pack. Its layout (all numbers 32-bit little-endian, a string is its
 // length and then its bytes):
-//   "JKLPACK1", the FNV-1a hash of everything after it, the language code,
+//   "JKLPACK2", the FNV-1a hash of everything after it, the story's version it was made for,
+//   the language code,
 //   the number of entries, then each entry's context, Finnish text and translation (sorted by
 //   context, then by the Finnish text),
 //   the number of files, then each file's name and bytes (as in the language's data folder).
@@ -20,11 +21,15 @@
 
 namespace jorkki {
 
-inline constexpr std::string_view kLanguagePackMagic = "JKLPACK1";
+inline constexpr std::string_view kLanguagePackMagic = "JKLPACK2";
+
+/// The largest pack read: English's is 76 KB; what is larger is no pack of this game's.
+inline constexpr std::size_t kLanguagePackMaxBytes = 2 << 20;
 
 /// A pack as read: its catalogue and files point into its own copy of the bytes.
 struct LanguagePack {
   std::shared_ptr<const std::string> bytes;
+  std::string_view version;  // the story's version it was made for
   std::string_view language;
   std::vector<CatalogEntry> entries;
   std::vector<anim::EmbeddedFile> files;  // named "en/anima1.anm", as the build packs data/

@@ -16,14 +16,19 @@ constexpr double kPcBeepMs = 250.0;
 
 }  // namespace
 
-WebDisplay::WebDisplay(WebHost& host, std::vector<std::string> journal, const Catalog* catalog)
+WebDisplay::WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog)
     : host_(host), replay_(std::move(journal)), transcript_(catalog) {
   latest_.text.fill(Cell{' ', 0x07});
 }
 
-Micros WebDisplay::pageNow() const { return std::llround(host_.nowMs() * 1000.0); }
+Micros WebDisplay::pageNow() const {
+  // A page's clock is performance.now(); whatever else it says stays in the journal's range.
+  const double ms = host_.nowMs();
+  if (!(ms > 0)) return 0;
+  return std::llround(std::min(ms * 1000.0, static_cast<double>(kLatestTime)));
+}
 
-Micros WebDisplay::liveNow() const { return pageNow() + offset_; }
+Micros WebDisplay::liveNow() const { return later(pageNow(), offset_); }
 
 bool WebDisplay::replaying() {
   if (!live_ && replay_.done()) goLive();
@@ -117,12 +122,12 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     if (deadline && now >= *deadline) break;
     const bool blinking = blinksAnything(latest_);
     std::optional<Micros> left;
-    if (deadline) left = *deadline - now;
+    if (deadline) left = later(*deadline, -now);
     const std::optional<Micros> wake = sleepAtMost(left, blinking, std::nullopt, now);
     // In whole milliseconds, rounded up: a browser's timer drops the fraction and would wake
     // the game just before the blink's flip, only to sleep again for the rest.
     std::optional<double> ms;
-    if (wake) ms = static_cast<double>((*wake + 999) / 1000);
+    if (wake) ms = static_cast<double>(*wake / 1000 + (*wake % 1000 != 0 ? 1 : 0));
     host_.wait(ms);
     if (blinking) draw();
   }

@@ -29,7 +29,7 @@ class WebDisplay final : public Display {
  public:
   /// The text for a screen reader names pictures in the language of `catalog` (nullptr:
   /// Finnish).
-  WebDisplay(WebHost& host, std::vector<std::string> journal, const Catalog* catalog = nullptr);
+  WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog = nullptr);
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
@@ -42,6 +42,8 @@ class WebDisplay final : public Display {
   /// Whether the journal is still being played back. Once it is used up the game goes live
   /// here: the screen reached is shown.
   bool replaying();
+  /// The entries of the journal not played back (the game ended before them).
+  std::size_t entriesLeft() const { return replay_.size() - replay_.position(); }
   /// In place of an outside program while replaying: its end, as the journal has it.
   void skipOutsideProgram();
   /// A line of the text of the front end's own ("[Animaatio: alku]"), told after what the

@@ -1,6 +1,7 @@
 #include "frontends/web/web_game.h"
 
-#include "app/options.h"
+#include <exception>
+
 #include "console/console.h"
 #include "frontends/plain/plain_display.h"
 #include "scenes/game.h"
@@ -40,32 +41,47 @@ std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
 }
 
 void useLanguagePack(const LanguagePack& pack, BrowserGame& game) {
-  addLoadedCatalog(pack.catalog());
+  game.catalog = pack.catalog();
   game.animations.insert(game.animations.end(), pack.files.begin(), pack.files.end());
 }
 
-std::optional<std::string> languageOfArguments(int argc, const char* const* argv,
-                                               std::string& error) {
-  const CommandLine commandLine = parseCommandLine(argc, argv);
-  if (commandLine.action == CommandLine::Action::Error) {
-    error = usageError(commandLine);
-    return std::nullopt;
+PageLanguage languageOfPage(std::string_view asked, std::optional<std::string> packBytes,
+                            std::string_view version) {
+  PageLanguage out;
+  if (asked.empty() || asked == kFinnish) return out;
+  if (!packBytes) {
+    out.rejected = "no language pack was given for the language asked for";
+    return out;
   }
-  return chooseLanguage(commandLine, nullptr);  // a page has no settings of its own
+  std::optional<LanguagePack> pack = readLanguagePack(std::move(*packBytes), out.rejected);
+  if (!pack) return out;
+  if (pack->language != asked) {
+    out.rejected = "the language pack is of another language than the one asked for";
+  } else if (pack->version != version) {
+    out.rejected = "the language pack was made for another version of the game";
+  } else {
+    out.pack = std::move(pack);
+  }
+  return out;
 }
 
 namespace {
 
-int playOnce(WebHost& host, const BrowserGame& game, std::vector<std::string> journal) {
-  const Catalog* catalog = findCatalog(game.language);
+int playOnce(WebHost& host, const BrowserGame& game, JournalReplay journal) {
+  const Catalog* catalog = game.catalog ? &*game.catalog : nullptr;
+  const std::size_t given = journal.size();
   WebDisplay display(host, std::move(journal), catalog);
   SeededRandom random(game.seed, display.clock());
-  anim::InProcessRunner player(display, animationsFor(game.language, game.animations), game.say);
+  anim::InProcessRunner player(display, animationsFor(game.language(), game.animations), game.say);
   JournaledRunner runner(display, player, catalog);
   Console console(display, random, runner);
   console.setCatalog(catalog);
   Game state{console, {}};
   const int status = playGame(state);
+  if (const std::size_t left = display.entriesLeft(); left > 0) {
+    throw JournalRejected{"the game ended with " + std::to_string(left) + " of its " +
+                          std::to_string(given) + " entries not played back"};
+  }
   display.finish();
   return status;
 }
@@ -73,12 +89,16 @@ int playOnce(WebHost& host, const BrowserGame& game, std::vector<std::string> jo
 }  // namespace
 
 int playInBrowser(WebHost& host, BrowserGame game) {
-  int status = 0;
+  int status = 1;
   try {
-    status = playOnce(host, game, std::move(game.journal));
-  } catch (const JournalRejected& rejected) {
-    host.journalRejected(rejected.reason);
-    status = playOnce(host, game, {});
+    try {
+      status = playOnce(host, game, std::move(game.journal));
+    } catch (const JournalRejected& rejected) {
+      host.journalRejected(rejected.reason);
+      status = playOnce(host, game, {});
+    }
+  } catch (const std::exception&) {  // out of memory, a fault of the program's: it ends
+    status = 1;
   }
   host.ended(status);
   return status;

@@ -48,10 +48,12 @@ class JournaledRunner final : public CommandRunner {
 
 struct BrowserGame {
   std::uint32_t seed = 0;
-  std::vector<std::string> journal;
+  JournalReplay journal;
   std::vector<anim::EmbeddedFile> animations;  // data/ as packed: "anima1.anm", "en/anima1.anm"
   anim::Say say;                               // what PLAY would have written on the terminal
-  std::string language{kFinnish};              // as --lang names it
+  std::optional<Catalog> catalog;              // the language's texts; none: Finnish
+
+  std::string_view language() const { return catalog ? catalog->language : kFinnish; }
 };
 
 /// The files PLAY finds in `language`: those of its own folder ("en/anima1.anm" as
@@ -60,17 +62,26 @@ struct BrowserGame {
 std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
                                               const std::vector<anim::EmbeddedFile>& packed);
 
-/// The language the page's arguments ask for ("--lang en"); nothing, with `error` set to the
-/// message, when they are wrong.
-std::optional<std::string> languageOfArguments(int argc, const char* const* argv,
-                                               std::string& error);
+/// The language the page asks for, as the game gets it: the language's pack, checked, or
+/// Finnish and the reason the pack cannot be had.
+struct PageLanguage {
+  std::optional<LanguagePack> pack;  // none: Finnish
+  std::string rejected;              // why the language asked for is not played; empty: it is
+};
 
-/// Makes the language of `pack` playable: its catalogue joins the languages the console finds
-/// (ahead of any built in) and its files the animations PLAY finds. The pack must outlive the
-/// game.
+/// `asked` (a language code; empty or "fi": Finnish) with `packBytes`, the pack the page
+/// fetched for it (none: it gave none). A pack is taken only when it reads, is of that language
+/// and was made for `version`, the story this program plays.
+PageLanguage languageOfPage(std::string_view asked, std::optional<std::string> packBytes,
+                            std::string_view version);
+
+/// Makes the language of `pack` the game's: its catalogue the texts the console looks up and
+/// its files the animations PLAY finds. The pack must outlive the game.
 void useLanguagePack(const LanguagePack& pack, BrowserGame& game);
 
-/// Plays the game to its end and tells the host how it ended; returns the exit status.
+/// Plays the game to its end and tells the host how it ended; returns the exit status. A journal
+/// that does not fit the game (nor has every entry played back) is set aside through
+/// journalRejected and a new game starts; whatever else is thrown ends the game with 1.
 int playInBrowser(WebHost& host, BrowserGame game);
 
 }  // namespace jorkki

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 
 #include "os/posix/shell_runner.h"
 #include "tests/core/console_fixture.h"
@@ -28,6 +29,31 @@ TEST_F(WaitTest, OneSecondWithNoKeyRunsOut18TicksLater) {
   console.waitKeyOrSeconds(1);
   EXPECT_EQ(display.clock().now() - start, ticksToMicros(18));
   EXPECT_TRUE(console.keyQueue().empty());
+}
+
+TEST(Ticks, ADeadlineIsHeldAtTheClocksEndsInsteadOfOverflowing) {
+  constexpr Micros kMost = std::numeric_limits<Micros>::max();
+  constexpr Micros kLeast = std::numeric_limits<Micros>::min();
+  EXPECT_EQ(later(5, 7), 12);
+  EXPECT_EQ(later(kMost - 3, 2), kMost - 1);
+  EXPECT_EQ(later(kMost - 3, 1'000'000), kMost);
+  EXPECT_EQ(later(kMost, kMost), kMost);
+  EXPECT_EQ(later(kLeast + 3, -1'000'000), kLeast);
+  EXPECT_EQ(later(-5, kMost), kMost - 5);
+}
+
+TEST_F(WaitTest, AClockNearItsLargestValueStillWaitsItsPausesOut) {
+  // Each pause ends at the clock's end rather than before it began; with the clock there, no
+  // wait, tone or sleep overflows.
+  constexpr Micros kMost = std::numeric_limits<Micros>::max();
+  display.virtualClock().advanceTo(kMost - 500'000);
+  display.letTimePass();
+  console.waitKeyOrSeconds(1);
+  EXPECT_EQ(display.clock().now(), kMost);
+  console.playTone(800, 18.0f);
+  console.playTone(800, 18.0f);  // waits for the first tone, which ends at the clock's end
+  console.sleepFor(60'000);
+  EXPECT_EQ(display.clock().now(), kMost);
 }
 
 TEST_F(WaitTest, TheKeyEndingAWaitIsTypedAtTheNextPrompt) {

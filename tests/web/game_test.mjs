@@ -3,10 +3,15 @@
 // drawing of the same steps (PICTURE_PREVIEW) at the title, the beach, the police car, the
 // rocket and the closing screen; the intro moving; a reload in the middle landing on the same
 // screen; a phone's typing reaching the game; the English game chosen on the page and kept
-// over a reload. Skipped (77) where the site is not built.
+// over a reload; and the module alone (tests/web/module/module.html), handed what a page may
+// hand it: a saved game too large, with a time past any game's, a NUL, entries the game never
+// reaches or of another version; a language pack of another language or build; arguments; and
+// its key table. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript} from './harness.mjs';
+import {readFile} from 'node:fs/promises';
+import {join} from 'node:path';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here} from './harness.mjs';
 import {siteFolder, removePictures, assertShows, play} from './screens.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
 
@@ -16,7 +21,7 @@ const contexts = [];
 const pages = [];
 
 before(async () => {
-  site = await serve([siteFolder]);
+  site = await serve([siteFolder, join(here, 'module')]);
   browser = await startBrowser();
 });
 after(async () => {
@@ -69,6 +74,15 @@ test('the winning road to its end, the canvas as the headless drawing shows it',
   await until(page, () => !document.getElementById('again').hidden);
   await assertShows(page, toTheClosingScreen, 'the closing screen, still');
   assert.deepEqual(await journals(page), [], 'a game played to its end is not offered again');
+
+  // The next game needs no network: the compiled game is kept.
+  await page.setOfflineMode(true);
+  await page.click('#again');
+  await until(page, () => document.getElementById('again').hidden &&
+    /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));
+  await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the title of the next game');
+  await page.setOfflineMode(false);
 });
 
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
@@ -102,6 +116,9 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   for (const saved of [
     {version, seed: 1, entries: ['no entry of this game']},
     {version: `${version}-older`, seed: 1, entries: ['p6000000']},
+    {version, seed: 1, entries: ['p41425', 'w62614:49\0', 'w68517:Enter']},  // a NUL cuts no journal short
+    {version, seed: 1, entries: ['p41425', '', 'w68517:Enter']},
+    {version, seed: 1, entries: ['p41425', ...Array(300000).fill('w62614:Mod')]},  // too large to play back
   ]) {
     await page.evaluate((saved) => {
       localStorage.clear();
@@ -111,7 +128,10 @@ test('a saved game the game cannot play back is set aside with a note, and a new
     await until(page, () => !document.getElementById('offer').hidden || !document.getElementById('note').hidden);
     if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');
     await until(page, () => !document.getElementById('note').hidden);
-    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('jorkki.set-aside'))).entries, saved.entries);
+    const aside = await page.evaluate(() =>
+      Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
+    assert.deepEqual(aside.map((raw) => JSON.parse(raw).entries.length), [saved.entries.length], 'kept aside');
+    assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/);
     await play(page, [ANIMATION]);
     await assertShows(page, [], 'the title of a new game');
     const [journal, ...others] = await journals(page);
@@ -146,5 +166,186 @@ test('English chosen on the page: its intro plays, its title is drawn, and a rel
   await until(page, () => !document.getElementById('offer').hidden);
   await page.click('#resume');
   await assertShows(page, ['1'], 'the English beach again', 'en');
-  assert.deepEqual((await journals(page))[0].arguments, ['--lang', 'en']);
+  assert.equal((await journals(page))[0].language, 'en');
+});
+
+test('the page takes from the browser exactly the keys the game says it takes', async () => {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  // Each answer of the game's key policy, as the page got it.
+  await page.evaluateOnNewDocument(() => {
+    globalThis.keyAnswers = [];
+    let factory;
+    Object.defineProperty(globalThis, 'createJorkki', {
+      configurable: true,
+      get: () => factory,
+      set(real) {
+        factory = async (options) => {
+          const game = await real(options);
+          const give = game.jorkkiKey;
+          game.jorkkiKey = (e) => {
+            const answer = give.call(game, e);
+            globalThis.keyAnswers.push(answer);
+            return answer;
+          };
+          return game;
+        };
+        factory.jorkkiJournalVersion = real.jorkkiJournalVersion;
+      },
+    });
+  });
+  await page.goto(site.url);
+  await play(page, [ANIMATION]);
+  // [key, modifiers, the game's answer]
+  const cases = [
+    ['a', {}, 'take'], ['Tab', {}, 'take'], ['Enter', {}, 'take'], ['Escape', {}, 'take'],
+    ['ArrowLeft', {ctrlKey: true}, 'take'], ['@', {ctrlKey: true, altKey: true}, 'take'],
+    ['Shift', {shiftKey: true}, 'share'], ['F5', {}, 'share'],
+    ['PageDown', {}, 'share'], ['r', {ctrlKey: true}, ''], ['d', {altKey: true}, ''], ['v', {metaKey: true}, ''],
+    ['Dead', {}, ''], ['Unidentified', {}, ''],
+  ];
+  const results = await page.evaluate((cases) =>
+    cases.map(([key, modifiers]) => {
+      const before = globalThis.keyAnswers.length;
+      const event = new KeyboardEvent('keydown', {key, ...modifiers, bubbles: true, cancelable: true});
+      document.body.dispatchEvent(event);
+      return [globalThis.keyAnswers.slice(before).join(), event.defaultPrevented];
+    }), cases);
+  cases.forEach(([key, modifiers, answer], i) =>
+    assert.deepEqual(results[i], [answer, answer === 'take'], `${JSON.stringify(modifiers)} ${key}`));
+});
+
+/// The pack with another language's code in it, its hash made right again: a pack the game
+/// reads, but not of the language asked for.
+function packOfAnotherLanguage(pack, code) {
+  const bytes = Buffer.from(pack);
+  const length = bytes.readUInt32LE(12);
+  bytes.write(code.padEnd(length).slice(0, length), 16, 'latin1');
+  let hash = 0x811c9dc5;
+  for (let i = 12; i < bytes.length; ++i) hash = Math.imul(hash ^ bytes[i], 0x01000193) >>> 0;
+  bytes.writeUInt32LE(hash, 8);
+  return bytes;
+}
+
+test('a language pack of another language is refused with a note, and the game is played in Finnish', async () => {
+  const context = await browser.createBrowserContext();
+  contexts.push(context);
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  const pack = packOfAnotherLanguage(await readFile(join(siteFolder, 'lang-en.bin')), 'sv');
+  await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', JSON.stringify({lang: 'en'})));
+  await page.setRequestInterception(true);
+  page.on('request', (request) =>
+    request.url().endsWith('/lang-en.bin') ? request.respond({status: 200, body: pack}) : request.continue());
+  await page.goto(site.url);
+  await until(page, () => !document.getElementById('note').hidden);
+  assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
+  await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the Finnish title');
+  assert.equal((await journals(page))[0].language, 'fi');
+  page.problems = () => [];  // the refusal is told in the console on purpose
+});
+
+/// Makes an instance of the module alone with `options` and a host that records what it is told,
+/// and resolves once it has ended or shown its first picture (the intro of a new game). The
+/// `pack` option names a change to lang-en.bin: {code} or {version} replaced, resealed.
+async function moduleRun(page, options) {
+  return page.evaluate(async (options) => {
+    const log = {presents: 0, journalRejected: [], languageRejected: [], ended: [], journal: [], text: []};
+    if (options.pack) {
+      const bytes = new Uint8Array(await (await fetch('lang-en.bin')).arrayBuffer());
+      const view = new DataView(bytes.buffer);
+      const versionLength = view.getUint32(12, true);
+      if (options.pack.version) bytes[16 + versionLength - 1] ^= 1;
+      if (options.pack.code) bytes.set(new TextEncoder().encode(options.pack.code), 16 + versionLength + 4);
+      let hash = 2166136261;
+      for (let i = 12; i < bytes.length; ++i) hash = Math.imul(hash ^ bytes[i], 16777619) >>> 0;
+      view.setUint32(8, hash, true);
+      options.jorkkiLanguagePack = bytes.buffer;
+      delete options.pack;
+    }
+    let done;
+    const finished = new Promise((resolve) => (done = resolve));
+    options.jorkkiHost = {
+      present: () => ++log.presents && done(),
+      tone() {},
+      silence() {},
+      text: (lines) => log.text.push(...lines),
+      journal: (entry) => log.journal.push(entry),
+      journalRejected: (reason) => log.journalRejected.push(reason),
+      languageRejected: (reason) => log.languageRejected.push(reason),
+      ended: (status) => log.ended.push(status) && done(),
+    };
+    await createJorkki(options);
+    await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 10000))]);
+    return log;
+  }, options);
+}
+
+test('the module alone refuses what it cannot play with a reason, and a new game starts', async () => {
+  const page = await watchedPage(browser, site.url);
+  pages.push(page);
+  await page.goto(site.url + 'module.html');
+  const version = await page.evaluate(() => createJorkki.jorkkiJournalVersion);
+  const many = (count, entry) => ['p41425', ...Array(count).fill(entry)];
+  const cases = [
+    ['a saved game too large', {jorkkiJournal: {version, entries: many(300000, 'w62614:Mod')}},
+      {journal: 'the saved game is larger than 1048576 bytes'}],
+    ['many short entries', {jorkkiJournal: {version, entries: many(700000, 'w5')}},
+      {journal: 'the saved game is larger than 1048576 bytes'}],
+    ['a time near the largest number', {jorkkiJournal: {version, entries: ['p9223372036854775000', 'w9223372036854775100:49']}},
+      {journal: 'entry 1 cannot be read'}],
+    ['a NUL in an entry', {jorkkiJournal: {version, entries: ['p41425', 'w62614:49\0', 'w68517:Enter']}},
+      {journal: 'entry 2 holds a NUL'}],
+    ['an empty entry', {jorkkiJournal: {version, entries: ['p41425', '', 'w68517:Enter']}},
+      {journal: 'entry 2 is empty'}],
+    ['an entry that is not text', {jorkkiJournal: {version, entries: ['p41425', 7]}},
+      {journal: 'entry 2 is not text'}],
+    ['entries past the end of the game',
+      {jorkkiJournal: {version, entries: ['p41425', 'w62614:51', 'w68517:Enter', ...Array(40).fill('w999999999')]}},
+      {journal: /^the game ended with \d+ of its 43 entries not played back$/}],
+    ['another version', {jorkkiJournal: {version: `${version}-older`, entries: ['p41425']}},
+      {journal: 'the saved game is of another version of the game'}],
+    ['no journal at all', {jorkkiJournal: ['p41425']}, {journal: 'the saved game is not a journal'}],
+    ['a language the build lacks', {jorkkiLanguage: 'xx'},
+      {language: 'no language pack was given for the language asked for'}],
+    ['the pack of another language', {jorkkiLanguage: 'sv', pack: {}},
+      {language: 'the language pack is of another language than the one asked for'}],
+    ['a pack whose code was changed', {jorkkiLanguage: 'en', pack: {code: 'sv'}},
+      {language: 'the language pack is of another language than the one asked for'}],
+    ['a pack of another build', {jorkkiLanguage: 'en', pack: {version: true}},
+      {language: 'the language pack was made for another version of the game'}],
+    ['arguments, which the program does not take', {arguments: ['--bogus', '--help', '--plain']}, {}],
+  ];
+  for (const [what, options, refused] of cases) {
+    const log = await moduleRun(page, {jorkkiSeed: 1, ...options});
+    const journal = refused.journal ? [refused.journal] : [];
+    assert.equal(log.journalRejected.length, journal.length, `${what}: ${log.journalRejected}`);
+    if (refused.journal instanceof RegExp) assert.match(log.journalRejected[0], refused.journal, what);
+    else assert.deepEqual(log.journalRejected, journal, what);
+    assert.deepEqual(log.languageRejected, refused.language ? [refused.language] : [], what);
+    assert.deepEqual([log.ended, log.presents > 0], [[], true], `${what}: a new game is shown`);
+    assert.equal(log.text[0], '[Animaatio: alku]', `${what}: in Finnish, from its intro`);
+  }
+});
+
+test("the module's key table: what the page keeps from the browser, shares with it or leaves", async () => {
+  const page = await watchedPage(browser, site.url);
+  pages.push(page);
+  await page.goto(site.url + 'module.html');
+  const cases = [
+    ['a', {}, 'take'], ['Ä', {shiftKey: true}, 'take'], ['Enter', {}, 'take'], ['Tab', {}, 'take'],
+    ['Tab', {shiftKey: true}, 'take'], ['Escape', {}, 'take'], ['c', {ctrlKey: true}, 'take'],
+    ['ArrowLeft', {ctrlKey: true}, 'take'], ['@', {ctrlKey: true, altKey: true}, 'take'],
+    ['Shift', {shiftKey: true}, 'share'], ['F5', {}, 'share'], ['PageDown', {}, 'share'],
+    ['r', {ctrlKey: true}, ''], ['d', {altKey: true}, ''], ['v', {metaKey: true}, ''], ['Meta', {metaKey: true}, ''],
+    ['PrintScreen', {}, ''], ['ContextMenu', {}, ''], ['Dead', {}, ''], ['a', {isComposing: true}, ''],
+  ];
+  const uses = await page.evaluate(async (cases) => {
+    const game = await createJorkki({jorkkiSeed: 1, jorkkiHost: {}});
+    return cases.map(([key, modifiers]) => game.jorkkiKeyPolicy({key, ...modifiers}));
+  }, cases);
+  cases.forEach(([key, modifiers, use], i) => assert.equal(uses[i], use, `${JSON.stringify(modifiers)} ${key}`));
 });

@@ -27,9 +27,39 @@ TEST(Journal, EntriesReadBackAsWritten) {
 TEST(Journal, WhatThisBuildDoesNotWriteIsNoEntry) {
   for (const char* text :
        {"", "w", "x12", "w-5", "w12:", "w12:Enter,", "w12:300", "w12:31", "w12:Bogus", "p5:Enter",
-        "w1.5", "w99999999999999999999999", "w12:Enter:Enter", "w 12"}) {
+        "w1.5", "w99999999999999999999999", "w12:Enter:Enter", "w 12",
+        // A time past any game's: no pause added to it may come near the clock's end.
+        "w1000000000000001", "p9223372036854775000", "w9223372036854775807:Enter"}) {
     EXPECT_EQ(decodeEntry(text), std::nullopt) << text;
   }
+  EXPECT_EQ(decodeEntry("w1000000000000000")->time, kLatestTime);
+}
+
+TEST(Journal, ASavedGameIsRefusedWhenAnEntryIsEmptyHoldsANulOrItIsTooLarge) {
+  using namespace std::string_literals;
+  struct Case {
+    std::vector<std::string> entries;
+    std::string reason;
+  };
+  const std::string longest(kJournalMaxBytes - 1, 'w');  // and one byte for its place
+  const Case cases[] = {
+      {{"p41425", "", "w68517:Enter"}, "entry 2 is empty"},
+      {{"p41425", "w62614:49\0"s, "w68517:Enter"}, "entry 2 holds a NUL"},
+      {{"\0"s}, "entry 1 holds a NUL"},
+      {{longest, "w"}, "the saved game is larger than 1048576 bytes"},
+      {{"p41425", std::string(kJournalMaxBytes, '1')},
+       "the saved game is larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    try {
+      JournalReplay replay(c.entries);
+      ADD_FAILURE() << "taken: " << c.reason;
+    } catch (const JournalRejected& rejected) {
+      EXPECT_EQ(rejected.reason, c.reason);
+    }
+  }
+  EXPECT_EQ(JournalReplay({longest}).size(), 1u);  // what fits is kept whole
+  EXPECT_EQ(JournalReplay({"p5", "w7:49"}).take(Kind::Animation).time, 5);
 }
 
 TEST(Journal, AReplayTellsWhichEntryDoesNotFit) {

@@ -283,8 +283,10 @@ test('an update: one served halfway is not taken, another build of the same stor
   await until(page, () => !document.getElementById('note').hidden || !document.getElementById('offer').hidden, undefined, 30000);
   if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');
   await until(page, () => !document.getElementById('note').hidden);
-  const setAside = JSON.parse(await page.evaluate(() => localStorage.getItem('jorkki.set-aside')));
-  assert.deepEqual([setAside.version, setAside.entries], [version, entries], 'the old game kept aside, whole');
+  const aside = await page.evaluate(() =>
+    Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => JSON.parse(localStorage.getItem(k))));
+  assert.deepEqual(aside.map((j) => [j.version, j.entries]), [[version, entries]], 'the old game kept aside, whole');
+  assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/);
   await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title of a new game');
 });

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/web/story_version.h"
 #include "frontends/web/web_game.h"
 #include "tests/web/fake_host.h"
 
@@ -39,11 +40,15 @@ std::string resealed(std::string bytes) {
   return bytes;
 }
 
+// Where the pack's language code begins: after the magic, the hash and the version.
+const std::size_t kCodeAt = 12 + 4 + storyVersion().size();
+
 TEST(LanguagePack, TheBuildsPackHoldsTheBuiltInTablesAndTheLanguagesAnimations) {
   std::string error;
   const std::optional<LanguagePack> pack = readLanguagePack(englishPack(), error);
   ASSERT_TRUE(pack.has_value()) << error;
   EXPECT_EQ(pack->language, "en");
+  EXPECT_EQ(pack->version, storyVersion());
   const Catalog& builtIn = builtInEnglish();
   ASSERT_EQ(pack->entries.size(), builtIn.entries.size());
   for (std::size_t i = 0; i < builtIn.entries.size(); ++i) {
@@ -66,9 +71,9 @@ TEST(LanguagePack, ACutOrDamagedPackIsRefusedWithItsReason) {
   std::string flipped = good;
   flipped[good.size() / 2] ^= 0x20;
   std::string hugeCount = good;  // the entry count, just after the code "en"
-  for (int i = 0; i < 4; ++i) hugeCount[18 + i] = '\xff';
+  for (std::size_t i = 0; i < 4; ++i) hugeCount[kCodeAt + 6 + i] = '\xff';
   std::string shortCode = good;  // the code's length one less: every later field shifted
-  shortCode[12] = 1;
+  shortCode[kCodeAt] = 1;
   struct Case {
     const char* what;
     std::string bytes;
@@ -86,6 +91,8 @@ TEST(LanguagePack, ACutOrDamagedPackIsRefusedWithItsReason) {
       {"a count past its end", resealed(hugeCount), "the language pack is damaged"},
       {"fields shifted", resealed(shortCode), "the language pack is damaged"},
       {"more after its end", resealed(good + "x"), "the language pack is damaged"},
+      {"too large", good + std::string(kLanguagePackMaxBytes, '\0'),
+       "the language pack is too large"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -94,20 +101,54 @@ TEST(LanguagePack, ACutOrDamagedPackIsRefusedWithItsReason) {
   }
 }
 
+TEST(LanguagePack, OnlyAPackOfTheLanguageAskedForAndOfThisStoryIsTaken) {
+  const std::string good = englishPack();
+  std::string swedish = good;
+  swedish.replace(kCodeAt + 4, 2, "sv");
+  std::string older = good;
+  older[kCodeAt - 1] ^= 1;  // the version's last character
+  struct Case {
+    const char* what;
+    std::string asked;
+    std::optional<std::string> pack;
+    std::string rejected;  // empty: the pack is taken
+  };
+  const Case cases[] = {
+      {"English", "en", good, ""},
+      {"Finnish, a pack or none", "fi", good, ""},
+      {"Finnish by default", "", std::nullopt, ""},
+      {"no pack", "en", std::nullopt, "no language pack was given for the language asked for"},
+      {"a language the build lacks", "xx", std::nullopt,
+       "no language pack was given for the language asked for"},
+      {"the pack of another language", "sv", good,
+       "the language pack is of another language than the one asked for"},
+      {"a pack whose code was changed", "en", resealed(swedish),
+       "the language pack is of another language than the one asked for"},
+      {"a pack of another build", "en", resealed(older),
+       "the language pack was made for another version of the game"},
+      {"not a pack", "en", "<!doctype html>", "not a language pack"},
+  };
+  for (const Case& c : cases) {
+    const PageLanguage language = languageOfPage(c.asked, c.pack, storyVersion());
+    EXPECT_EQ(language.rejected, c.rejected) << c.what;
+    const bool english = c.rejected.empty() && c.asked == "en";
+    EXPECT_EQ(language.pack.has_value(), english) << c.what;
+  }
+}
+
 TEST(LanguagePack, TheGamePlaysThePacksLanguageAndAnimations) {
   std::string error;
-  // Its language stays loaded for the rest of the program, as the page's does: so must it.
-  static const std::optional<LanguagePack> pack = readLanguagePack(englishPack(), error);
+  const std::optional<LanguagePack> pack = readLanguagePack(englishPack(), error);
   ASSERT_TRUE(pack.has_value()) << error;
   // The game's own intro is broken here: only the pack's plays without a complaint.
   BrowserGame game{.seed = 1,
                    .journal = {},
                    .animations = {{"anima1.anm", "not an animation"}},
                    .say = {},
-                   .language = "en"};
+                   .catalog = std::nullopt};
   useLanguagePack(*pack, game);
-  ASSERT_NE(findCatalog("en"), nullptr);
-  EXPECT_EQ(findCatalog("en")->entries.data(), pack->entries.data());  // the pack's, not built in
+  ASSERT_TRUE(game.catalog.has_value());
+  EXPECT_EQ(game.catalog->entries.data(), pack->entries.data());  // the pack's, not built in
   const auto played = testing::playIntroAndGoodbye(std::move(game));
   ASSERT_FALSE(played.told.empty());
   EXPECT_EQ(played.told.front(), "[Animation: intro]");

@@ -1,5 +1,4 @@
-// The page's language: its arguments choose it, and the game, its text for a screen reader and
-// PLAY's files follow.
+// The page's language: the game, its text for a screen reader and PLAY's files follow it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,32 +39,6 @@ TEST(WebLanguage, PlayFindsTheLanguagesOwnFolderElseTheGamesOwnFiles) {
   }
 }
 
-TEST(WebLanguage, TheArgumentsNameTheLanguageAsOnTheCommandLine) {
-  struct Case {
-    std::vector<const char*> argv;
-    std::string language;  // empty: an error
-  };
-  const Case cases[] = {
-      {{"jorkki"}, "fi"},
-      {{"jorkki", "--lang", "en"}, "en"},
-      {{"jorkki", "--lang=fi"}, "fi"},
-      {{"jorkki", "--lang", "xx"}, ""},
-      {{"jorkki", "--lang"}, ""},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    const auto language =
-        languageOfArguments(static_cast<int>(c.argv.size()), c.argv.data(), error);
-    if (c.language.empty()) {
-      EXPECT_FALSE(language.has_value());
-      EXPECT_NE(error.find("jorkki: "), std::string::npos) << error;
-    } else {
-      EXPECT_EQ(language, c.language);
-      EXPECT_TRUE(error.empty());
-    }
-  }
-}
-
 std::string dataFile(const std::string& name) {
   std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -84,8 +57,13 @@ TEST(WebLanguage, TheEnglishGamePlaysItsOwnAnimationAndSpeaksEnglish) {
   };
   const Case cases[] = {{"en", "[Animation: intro]", false}, {"fi", "[Animaatio: alku]", true}};
   for (const Case& c : cases) {
+    const Catalog* catalog = findCatalog(c.language);
     const auto played = testing::playIntroAndGoodbye(
-        {.seed = 1, .journal = {}, .animations = packed, .say = {}, .language = c.language});
+        {.seed = 1,
+         .journal = {},
+         .animations = packed,
+         .say = {},
+         .catalog = catalog ? std::optional<Catalog>(*catalog) : std::nullopt});
     ASSERT_FALSE(played.told.empty());
     EXPECT_EQ(played.told.front(), c.firstLine);
     EXPECT_EQ(!played.said.empty(), c.complaint) << c.language;

@@ -5,20 +5,27 @@
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
+import {mkdtemp, readFile, writeFile, copyFile, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {pageTexts} from '../../tools/page_texts.mjs';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here} from './harness.mjs';
 
 let site;
 let browser;
+let made;  // what the build makes beside web/: the page's words from po/
 const pages = [];
 const contexts = [];
 
 before(async () => {
-  site = await serve([join(repository, 'web'), join(here, 'fixtures'), join(repository, 'docs')]);
+  made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
+  await writeFile(join(made, 'page_texts.js'), pageTexts(join(repository, 'po')));
+  site = await serve([join(repository, 'web'), made, join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
 after(async () => {
   await browser?.close();
   await site?.close();
+  if (made) await rm(made, {recursive: true, force: true});
 });
 afterEach(async () => {
   const problems = pages.splice(0).flatMap((page) => page.problems());
@@ -54,6 +61,11 @@ async function typeLine(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
+/// Waits for the game after "Pelaa uudelleen" to be under way.
+const newGameShown = (page) => until(page, () => document.getElementById('again').hidden &&
+  document.getElementById('transcript').textContent.includes('JORKKI (koe)'));
+const setAside = (page) => page.evaluate(() =>
+  Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
 const entryCount = async (page) => (await journals(page)).reduce((n, j) => n + j.entries.length, 0);
 
 test('the game starts on its own page, draws on the canvas and reads typed lines', async () => {
@@ -75,7 +87,7 @@ test('the game starts on its own page, draws on the canvas and reads typed lines
   assert.equal(style.rendering, 'pixelated');
 });
 
-test('only the keys the game reads are taken from the browser', async () => {
+test('each key goes to the game, and the browser keeps only those the game leaves it', async () => {
   const page = await open();
   await ready(page);
   // [key, modifiers, given to the game, kept from the browser]
@@ -103,7 +115,8 @@ test('only the keys the game reads are taken from the browser', async () => {
     ['F5', {}, true, false],  // ends a pause, and still reloads
     ['F12', {}, true, false],
     ['PageDown', {}, true, false],
-    ['Tab', {}, false, false],
+    ['Tab', {}, true, true],  // the line editor's blanks up to the next multiple of 8
+    ['Meta', {metaKey: true}, true, false],
     ['d', {altKey: true}, false, false],
     ['v', {metaKey: true}, false, false],
     ['Dead', {}, false, false],
@@ -134,8 +147,10 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   assert.equal(await page.$eval('#resume', (e) => e.textContent), 'Jatka');
   await page.click('#resume');
   await ready(page);
+  await until(page, () => performance.getEntriesByName('jorkki-first-frame').length > 0);  // replayed
   assert.deepEqual(await canvasPixels(page), before);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions), {arguments: [], seed, journal: entries});
+  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions),
+    {language: 'fi', seed, journal: {version: 'mock-1', entries}});
   const after = await journals(page);
   assert.equal(after.length, 1, 'the journal moved to the new page instead of being copied');
   assert.deepEqual(after[0].entries, entries);
@@ -145,7 +160,7 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   await until(page, () => !document.getElementById('offer').hidden);
   await page.click('#restart');
   await ready(page);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.journal), []);
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.journal), null);
   const fresh = await journals(page);
   assert.equal(fresh.length, 1);
   assert.deepEqual(fresh[0].entries, []);
@@ -159,7 +174,7 @@ test('a journal that cannot be read is set aside with a note and a new game star
     ['{"version": "mock-1", "seed": 7, "entries": ["key:a"', false],  // cut short
     ['{"version": "mock-1", "seed": "7", "entries": []}', false],  // not a seed
     ['{"version": "mock-1", "seed": 7, "entries": [1, 2]}', false],  // not entries
-    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', false],  // another build's
+    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', true],  // another build's: the game says so
     ['{"version": "mock-1", "seed": 7, "entries": ["nonsense"]}', true],  // the game cannot replay it
   ];
   for (const [raw, offered] of damaged) {
@@ -175,7 +190,8 @@ test('a journal that cannot be read is set aside with a note and a new game star
     await until(page, () => !document.getElementById('note').hidden);
     await ready(page);
     assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/, raw);
-    const kept = await page.evaluate(() => localStorage.getItem('jorkki.set-aside'));
+    const [kept, ...more] = await setAside(page);
+    assert.equal(more.length, 0);
     if (offered) assert.deepEqual(JSON.parse(kept).entries, JSON.parse(raw).entries);
     else assert.equal(kept, raw);
     assert.equal(await shown(page, '#offer'), false);
@@ -184,6 +200,75 @@ test('a journal that cannot be read is set aside with a note and a new game star
     const [journal, ...others] = await journals(page);
     assert.deepEqual([journal.entries, others], [['key:x', 'key:Enter'], []], raw);
   }
+});
+
+test('Tab at a question is the game\'s: the focus stays, and the Enter after it is the game\'s too', async () => {
+  const page = await open();
+  await ready(page);
+  await page.keyboard.type('1');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? 1'));
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+  assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'false', 'the sound is still on');
+  assert.deepEqual((await journals(page))[0].entries, ['key:1', 'key:Tab', 'key:Enter']);
+});
+
+test('a start that fails keeps the saved game aside, says so, and offers to try again', async () => {
+  const page = await open();
+  await ready(page);
+  // [what goes wrong, the saved game or null, what to do to the page]
+  const failures = [
+    ['the start-up throws', ['key:a', 'fail:throw']],
+    ['the game ends before it shows anything', ['key:a', 'fail:end']],
+    ['its WebAssembly cannot be fetched', null],
+  ];
+  let wasmMissing = false;
+  await page.setRequestInterception(true);
+  page.on('request', (request) =>
+    wasmMissing && request.url().endsWith('/jorkki.wasm') ? request.respond({status: 503, body: ''}) : request.continue());
+  for (const [what, entries] of failures) {
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      if (entries) localStorage.setItem('jorkki.journal.old', JSON.stringify({version: 'mock-1', seed: 7, entries}));
+    }, entries);
+    wasmMissing = entries === null;
+    await page.reload();
+    if (entries) {
+      await until(page, () => !document.getElementById('offer').hidden);
+      await page.click('#resume');
+    }
+    await until(page, () => !document.getElementById('again').hidden);
+    assert.equal(await page.$eval('#note', (e) => e.textContent), 'Peli ei käynnistynyt.', what);
+    assert.equal(await page.$eval('#again', (e) => e.textContent), 'Yritä uudelleen', what);
+    const kept = await setAside(page);
+    assert.deepEqual(kept.map((raw) => JSON.parse(raw).entries), entries ? [entries] : [], what);
+    assert.deepEqual(await journals(page), [], `${what}: nothing left to offer`);
+    wasmMissing = false;
+    await page.click('#again');
+    await newGameShown(page);
+    await typeLine(page, 'x');
+    await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
+    assert.deepEqual((await setAside(page)).length, kept.length, `${what}: the saved game is still kept`);
+  }
+  page.problems = () => [];  // the failures are told in the console on purpose
+});
+
+test('the WebAssembly is fetched once: a new game after the end needs no network', async () => {
+  const page = await open();
+  const fetched = [];
+  page.on('request', (request) => request.url().endsWith('/jorkki.wasm') && fetched.push(request.url()));
+  await page.reload();
+  await ready(page);
+  await typeLine(page, 'end');
+  await until(page, () => !document.getElementById('again').hidden);
+  await page.setOfflineMode(true);
+  await page.click('#again');
+  await newGameShown(page);
+  await typeLine(page, 'x');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
+  await page.setOfflineMode(false);
+  assert.equal(fetched.length, 1);
 });
 
 test('two tabs keep a journal each, and a closed tab leaves its game to the next', async () => {
@@ -205,7 +290,7 @@ test('two tabs keep a journal each, and a closed tab leaves its game to the next
   await until(third, () => !document.getElementById('offer').hidden);
   await third.click('#resume');
   await ready(third);
-  assert.equal(typed(await third.evaluate(() => globalThis.mockJorkkiOptions.journal)), 'yksitaas');
+  assert.equal(typed(await third.evaluate(() => globalThis.mockJorkkiOptions.journal.entries)), 'yksitaas');
 });
 
 test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game', async () => {
@@ -220,7 +305,7 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   assert.deepEqual(await canvasPixels(page), lastScreen);
   const oldSeed = await page.evaluate(() => globalThis.mockJorkkiOptions.seed);
   await page.click('#again');
-  await until(page, () => document.getElementById('again').hidden);
+  await newGameShown(page);
   await typeLine(page, 'uusi');
   await until(page, () => document.getElementById('transcript').textContent.includes('? uusi'));
   const [journal] = await journals(page);
@@ -262,14 +347,10 @@ test('tones play as square waves from the first key on, and the sound switch is 
   await page.click('#mute');  // back on for the next tests
 });
 
-test('the language switch, where the build has a second language, is remembered for the next game', async () => {
+test('the language switch is remembered for the next game', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
   pages.push(page);
-  await page.evaluateOnNewDocument(() =>
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
-    }));
   await page.goto(site.url);
   await ready(page);
   assert.equal(await shown(page, '#language'), true);
@@ -277,13 +358,12 @@ test('the language switch, where the build has a second language, is remembered 
   await page.click('#language [data-lang="en"]');
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), 'The language changes in the next game.');
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), [], 'the game goes on as it was');
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.language), 'fi', 'the game goes on as it was');
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   assert.equal(await page.$eval('#again', (e) => e.textContent), 'Play again');
   await page.click('#again');
-  await until(page, () => globalThis.mockJorkkiOptions.arguments.length > 0);
-  assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions.arguments), ['--lang', 'en']);
+  await until(page, () => globalThis.mockJorkkiOptions.language === 'en');
   assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.pack), 'stand-in pack\n', 'the language pack, fetched first');
   await page.reload();
   await ready(page);
@@ -293,12 +373,8 @@ test('the language switch, where the build has a second language, is remembered 
 test('a language pack that cannot be loaded leaves a note and a game in Finnish, kept so', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
-  await page.evaluateOnNewDocument(() => {
-    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'}));
-    document.addEventListener('readystatechange', () => {
-      if (document.readyState === 'interactive') document.documentElement.dataset.languages = 'fi en';
-    });
-  });
+  await page.evaluateOnNewDocument(() =>
+    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'})));
   await page.setRequestInterception(true);
   page.on('request', (request) =>
     request.url().endsWith('/lang-en.bin') ? request.respond({status: 404, body: ''}) : request.continue());
@@ -307,10 +383,38 @@ test('a language pack that cannot be loaded leaves a note and a game in Finnish,
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
   const options = await page.evaluate(() => globalThis.mockJorkkiOptions);
-  assert.deepEqual([options.arguments, options.pack], [[], undefined]);
-  assert.deepEqual((await journals(page)).map((j) => j.arguments), [[]], 'a reload goes on in Finnish');
+  assert.deepEqual([options.language, options.pack], ['fi', undefined]);
+  assert.deepEqual((await journals(page)).map((j) => j.language), ['fi'], 'a reload goes on in Finnish');
   const problems = page.problems().filter((p) => !p.includes('404'));
   assert.deepEqual(problems, []);
+});
+
+test('a language one more file in po/ brings is on the page, in its own words', async () => {
+  // po/ as the build finds it, with a stand-in third language: the English, each word marked.
+  const po = await mkdtemp(join(tmpdir(), 'jorkki-po-'));
+  const third = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
+  let server;
+  try {
+    for (const file of ['jorkki.pot', 'en.po']) await copyFile(join(repository, 'po', file), join(po, file));
+    const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
+    await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
+    await writeFile(join(third, 'page_texts.js'), pageTexts(po));
+    server = await serve([join(repository, 'web'), third, join(here, 'fixtures'), join(repository, 'docs')]);
+    const page = await watchedPage(browser, server.url, {context: await freshContext()});
+    pages.push(page);
+    await page.goto(server.url);
+    await ready(page);
+    const names = await page.$$eval('#language button', (bs) => bs.map((b) => b.textContent));
+    assert.deepEqual(names, ['Suomi', 'English', '[xx] English']);
+    await page.click('#language [data-lang="xx"]');
+    assert.equal(await page.$eval('#mute', (b) => b.textContent), '[xx] Sound on');
+    assert.equal(await page.title(), '[xx] Jorkki Pölhölläinen: Sunscreen Odyssey');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'xx');
+  } finally {
+    await server?.close();
+    await rm(po, {recursive: true, force: true});
+    await rm(third, {recursive: true, force: true});
+  }
 });
 
 test('Alt+Enter and the button switch to the full screen and back', async () => {

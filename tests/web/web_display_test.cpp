@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -148,7 +149,8 @@ TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
     BrowserGame game{.seed = 1,
                      .journal = c.journal,
                      .animations = animationsFromData(storage),
-                     .say = [](const std::string&) {}};
+                     .say = [](const std::string&) {},
+                     .catalog = std::nullopt};
     try {
       playInBrowser(page, game);
     } catch (const RoadEnded&) {
@@ -159,6 +161,68 @@ TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
     ASSERT_FALSE(page.entries.empty());
     EXPECT_EQ(page.entries[0][0], 'p');  // its own journal, from the intro on
   }
+}
+
+TEST(WebDisplay, AJournalWithEntriesPastTheGamesEndIsSetAsideAsWell) {
+  std::vector<std::string> storage;
+  const auto game = [&storage](std::vector<std::string> journal) {
+    return BrowserGame{.seed = 1,
+                       .journal = std::move(journal),
+                       .animations = animationsFromData(storage),
+                       .say = [](const std::string&) {},
+                       .catalog = std::nullopt};
+  };
+  Road road;
+  road.modifier().answer("3");
+  keys(road, 3);
+  FakeHost first(road);
+  try {
+    playInBrowser(first, game({}));
+  } catch (const RoadEnded&) {
+  }
+  ASSERT_EQ(first.endStatus, 0);
+  std::vector<std::string> journal = first.entries;
+  const std::size_t given = journal.size() + 1;
+  journal.push_back("w" + std::to_string(kLatestTime) + ":49");  // one the game never reaches
+
+  FakeHost again(road);
+  try {
+    playInBrowser(again, game(journal));
+  } catch (const RoadEnded&) {
+  }
+  EXPECT_EQ(again.rejections,
+            std::vector<std::string>{"the game ended with 1 of its " + std::to_string(given) +
+                                     " entries not played back"});
+  EXPECT_EQ(again.endStatus, 0);  // the new game went on to its farewell
+  EXPECT_EQ(again.entries, first.entries);
+}
+
+TEST(WebDisplay, WhateverIsThrownInTheGameEndsItWithOne) {
+  // The page's present() running out of memory stands for any fault inside the program.
+  class FailingHost final : public WebHost {
+   public:
+    double nowMs() override { return 0; }
+    void wait(std::optional<double>) override {}
+    void takeKeys(std::vector<Key>&) override {}
+    void present(const std::uint8_t*, int, int, const std::vector<PixelRect>&) override {
+      throw std::bad_alloc();
+    }
+    void tone(int, double) override {}
+    void silence() override {}
+    void text(const std::vector<std::string>&) override {}
+    void journal(const std::string&) override {}
+    void journalRejected(const std::string&) override {}
+    void ended(int status) override { ends.push_back(status); }
+    std::vector<int> ends;
+  } page;
+  std::vector<std::string> storage;
+  EXPECT_EQ(playInBrowser(page, {.seed = 1,
+                                 .journal = {},
+                                 .animations = animationsFromData(storage),
+                                 .say = [](const std::string&) {},
+                                 .catalog = std::nullopt}),
+            1);
+  EXPECT_EQ(page.ends, std::vector<int>{1});
 }
 
 TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink) {
