@@ -11,7 +11,7 @@ const within = (milliseconds, promise, otherwise) =>
   Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(otherwise), milliseconds))]);
 
 // A release that says yes but never takes over would reload the page again and again: the
-// start just after a try goes on with the release it has.
+// start just after it said yes goes on with the release it has.
 const TRIED_KEY = 'jorkki.update-tried';
 const session = (use) => {
   try {
@@ -33,15 +33,15 @@ export async function takeUpdate() {
   const registration = await workers.getRegistration().catch(() => null);
   const waiting = registration && registration.waiting;
   if (!waiting || triedJustBefore) return false;
-  session(() => sessionStorage.setItem(TRIED_KEY, '1'));
   const channel = new MessageChannel();
   const answer = new Promise((resolve) => {
     channel.port1.onmessage = (event) => resolve(event.data === true);
   });
   const taken = new Promise((resolve) => workers.addEventListener('controllerchange', resolve, {once: true}));
   waiting.postMessage('take-over', [channel.port2]);
-  if (!(await within(2000, answer, false))) return false;  // another of the site's pages is open
-  await within(2000, taken);
+  if (!(await within(5000, answer, false))) return false;  // another of the site's pages is open
+  session(() => sessionStorage.setItem(TRIED_KEY, '1'));
+  await within(5000, taken);
   location.reload();
   return true;
 }

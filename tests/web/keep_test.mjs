@@ -3,8 +3,8 @@
 // update); the manifest reads and Chromium finds the page installable; the Content-Security-
 // Policy holds and the page never breaks it; the site plays from a sub-folder; a shared link
 // shows what it is; and an update is taken whole at the next start: one served halfway is not,
-// another build of the same story goes on with the game under way, a changed story sets the
-// saved game aside with its note. Skipped (77) where the site is not built.
+// nor one while another of the site's pages is open; another build of the same story goes on
+// with the game under way, a changed story sets the saved game aside with its note. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile} from 'node:fs/promises';
@@ -219,12 +219,16 @@ async function replaceIn(file, from, to) {
   return found;
 }
 
-/// Serves the next release and waits until the worker has kept it, then reloads: the page takes
-/// it before its game starts.
-async function update(page, served, folder) {
+/// Serves the next release and waits until the worker has kept it.
+async function serveNext(page, served, folder) {
   served.folders = [folder];
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await until(page, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 30000);
+}
+
+/// Serves the next release and reloads once it is kept: the page takes it before its game starts.
+async function update(page, served, folder) {
+  await serveNext(page, served, folder);
   await page.reload();
 }
 
@@ -239,7 +243,7 @@ async function anotherBuild() {
   return sameStory;
 }
 
-test('an update: one served halfway is not taken, another build of the same story goes on with the game, a changed story sets it aside', async () => {
+test('an update: one served halfway is not taken, nor one while another page is open; another build of the same story goes on with the game, a changed story sets it aside', async () => {
   await anotherBuild();
   const served = await site([siteFolder]);
   const page = await open(served);
@@ -264,8 +268,20 @@ test('an update: one served halfway is not taken, another build of the same stor
   await page.reload();
   await offered(page);
   assert.equal(await page.$eval('#version', (e) => e.textContent.startsWith('jorkki~')), false);
+  await page.click('#resume');
+  await assertShows(page, toSwitzerland, 'Switzerland again, in the old build');
 
-  await update(page, served, sameStory);
+  // With another of the site's pages open, both keep the release they have until it is closed.
+  await serveNext(page, served, sameStory);
+  const other = await open(served, {context: page.browserContext()});
+  await until(other, () => /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));  // a game of its own
+  await page.reload();
+  await offered(page);
+  const releases = [page, other].map((p) => p.$eval('#version', (e) => e.textContent.startsWith('jorkki~')));
+  assert.deepEqual(await Promise.all(releases), [false, false], 'the old release in both pages');
+  await other.close();
+
+  await page.reload();
   await until(page, () => document.getElementById('version').textContent.startsWith('jorkki~'));
   await offered(page);
   await page.click('#resume');
