@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <string_view>
+#include <vector>
 
 #include "console/catalog.h"
 
@@ -15,6 +16,31 @@ std::string languageCodes(std::string_view separator) {
     codes += catalog.language;
   }
   return codes;
+}
+
+/// Each language by its name and code, as its po file names it ("Finnish (fi), English (en)"),
+/// in lines of the help's second column that end by column 79, however many there are.
+std::string languageNames() {
+  const std::string indent(14, ' ');
+  std::vector<std::string> names = {"Finnish (" + std::string(kFinnish) + ")"};
+  for (const Catalog& catalog : builtInCatalogs()) {
+    names.push_back(std::string(catalog.name) + " (" + std::string(catalog.language) + ")");
+  }
+  std::string lines = indent;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string piece = names[i] + (i + 1 < names.size() ? "," : "\n");
+    if (lines.size() > lineStart + indent.size() &&
+        lines.size() - lineStart + 1 + piece.size() > 79) {
+      lines += "\n";
+      lineStart = lines.size();
+      lines += indent;
+    } else if (lines.size() > lineStart + indent.size()) {
+      lines += ' ';
+    }
+    lines += piece;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -81,10 +107,9 @@ std::string helpText() {
          "              or pictures (for a screen reader, a pipe or a script)\n"
          "  --window    play in a window of its own, as the PC showed the game, with sound;\n"
          "              Alt+Enter switches to the full screen and back\n"
-         "  --lang CODE play in the language CODE: " +
-         languageCodes(", ") +
-         "; Finnish (fi) is the\n"
-         "              game's own and its default, whatever the locale says\n"
+         "  --lang CODE play in the language CODE; Finnish is the game's own and its\n"
+         "              default, whatever the locale says. The languages:\n" +
+         languageNames() +
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"

@@ -5,7 +5,7 @@
 # It wants the variables below set, a directory given relative to the prefix or absolute.
 foreach(name JORKKI_MAN_TEMPLATE JORKKI_MAN_OUTPUT JORKKI_MAN_PREFIX JORKKI_MAN_GAME_DIR
     JORKKI_PLAYER_INSTALL_DIR JORKKI_DATA_INSTALL_DIR JORKKI_DOC_INSTALL_DIR JORKKI_VERSION
-    GZIP_PROGRAM)
+    GZIP_PROGRAM JORKKI_MAN_LANGUAGES)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "manual_page.cmake wants ${name}")
   endif()

@@ -24,6 +24,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${JORKKI_DATA_INSTALL_DI
 install(FILES ${CMAKE_SOURCE_DIR}/tools/fonts-pc-licence.txt
   DESTINATION ${JORKKI_DOC_INSTALL_DIR} RENAME FONTS-LICENSE.txt)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${JORKKI_DOC_INSTALL_DIR})
+# The documents the README links to, where its links find them.
+file(GLOB documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+install(FILES ${documents} DESTINATION ${JORKKI_DOC_INSTALL_DIR}/docs)
 # Debian keeps the licence in the copyright file and the project's news as changelog.gz.
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NEWS.md
   DESTINATION ${JORKKI_DOC_INSTALL_DIR} COMPONENT tree)
@@ -43,6 +46,25 @@ endfunction()
 # installed into (made then), the package's under /usr (cmake/debian/files.cmake). The build
 # tree's own copy, for the configured prefix, is there to read with `man -l build/man/jorkki.6`.
 set(JORKKI_MAN_TEMPLATE ${CMAKE_SOURCE_DIR}/docs/jorkki.6)
+# The page names every language the game has: Finnish, then each po/<code>.po by the name its
+# header's Language-Team gives, in the help's order.
+include(cmake/translations.cmake)
+set(languages ".B fi\n(Finnish, the game's own)")
+foreach(po ${JORKKI_TRANSLATIONS})
+  get_filename_component(code ${po} NAME_WE)
+  file(STRINGS ${po} team REGEX "^\"Language-Team: " LIMIT_COUNT 1)
+  string(REGEX REPLACE "^\"Language-Team: ([^<\\]*[^ <\\]).*" "\\1" name "${team}")
+  if(name STREQUAL "" OR name STREQUAL team)
+    set(name ${code})
+  endif()
+  list(APPEND languages ".B ${code}\n(${name})")
+endforeach()
+list(POP_BACK languages last)
+list(JOIN languages ",\n" JORKKI_MAN_LANGUAGES)
+if(JORKKI_MAN_LANGUAGES)
+  string(APPEND JORKKI_MAN_LANGUAGES " or\n")
+endif()
+string(APPEND JORKKI_MAN_LANGUAGES "${last}")
 set(JORKKI_VERSION ${PROJECT_VERSION})
 set(JORKKI_MAN_OUTPUT ${CMAKE_BINARY_DIR}/man/jorkki.6)
 set(JORKKI_MAN_PREFIX ${CMAKE_INSTALL_PREFIX})
@@ -52,7 +74,8 @@ include(cmake/manual_page.cmake)
 set(JORKKI_MAN_OUTPUT ${CMAKE_BINARY_DIR}/man/installed/jorkki.6)
 set(settings)
 foreach(name JORKKI_MAN_TEMPLATE JORKKI_MAN_OUTPUT JORKKI_MAN_GAME_DIR JORKKI_PLAYER_INSTALL_DIR
-    JORKKI_DATA_INSTALL_DIR JORKKI_DOC_INSTALL_DIR JORKKI_VERSION JORKKI_RELEASE_DATE GZIP_PROGRAM)
+    JORKKI_DATA_INSTALL_DIR JORKKI_DOC_INSTALL_DIR JORKKI_VERSION JORKKI_RELEASE_DATE GZIP_PROGRAM
+    JORKKI_MAN_LANGUAGES)
   string(APPEND settings "set(${name} \"${${name}}\")\n")
 endforeach()
 install(CODE "${settings}set(JORKKI_MAN_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
@@ -89,7 +112,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "choice."
   ""
   "A faithful port of the game for the PC's colour text screen, with the same"
-  "Finnish texts, block pictures, colours, line editor and quirks. It plays"
+  "Finnish texts, block pictures, colours, line editor and quirks, and in"
+  "translation too: jorkki --lang en plays it in English, and jorkki --help lists"
+  "every language it has. It plays"
   " - in a terminal (jorkki);"
   " - in a window of its own, with the VGA's pixels and the speaker's tones"
   "   (jorkki --window), which the desktop's menu entry opens;"

@@ -1,5 +1,5 @@
-# The release being built, as NEWS.md tells it: each release's heading there, "## 0.1
-# (2026-12-24)", is the one place its date is written. The manual page and the Debian package's
+# The release being built, as NEWS.md tells it: each release's heading there, "## 1.0.0
+# (2027-01-01)", is the one place its date is written. The manual page and the Debian package's
 # changelog take it from there.
 
 # A date of the calendar as an RFC 2822 date at midnight UTC, as Debian's changelog wants it.

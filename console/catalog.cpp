@@ -1,7 +1,6 @@
 #include "console/catalog.h"
 
 #include <algorithm>
-#include <deque>
 #include <tuple>
 
 namespace jorkki {
@@ -24,21 +23,7 @@ std::string withPiece(std::string_view pattern, std::string_view piece) {
   return out;
 }
 
-namespace {
-
-std::deque<Catalog>& loadedCatalogs() {
-  static std::deque<Catalog> loaded;  // a deque: what findCatalog handed out stays where it is
-  return loaded;
-}
-
-}  // namespace
-
-void addLoadedCatalog(const Catalog& catalog) { loadedCatalogs().push_back(catalog); }
-
 const Catalog* findCatalog(std::string_view language) {
-  for (const Catalog& catalog : loadedCatalogs()) {
-    if (catalog.language == language) return &catalog;
-  }
   for (const Catalog& catalog : builtInCatalogs()) {
     if (catalog.language == language) return &catalog;
   }

@@ -2,7 +2,7 @@
 // in Finnish in the code, and that text is the key of its translation. The translations come
 // from the gettext files in po/, turned into tables when the game is built, so no locale and
 // no catalogue file is needed at run time (the browser build gets the same tables as a language
-// pack that the page fetches, and adds them with addLoadedCatalog).
+// pack that the page fetches, and hands its catalogue to the game itself).
 #pragma once
 
 #include <span>
@@ -15,7 +15,8 @@
 namespace jorkki {
 
 struct CatalogEntry {
-  std::string_view context;  // empty but where one Finnish text means two things ("picture")
+  std::string_view context;  // gettext's msgctxt, for a Finnish text that means two things
+                             // (none does today: it is empty)
   std::string_view original;
   std::string_view translation;
 };
@@ -24,6 +25,7 @@ struct CatalogEntry {
 struct Catalog {
   std::string_view language;  // its code, as --lang and JORKKI_LANG name it: "en"
   std::span<const CatalogEntry> entries;
+  std::string_view name;  // in English, as its po file's Language-Team names it: "Swedish"
 
   /// The translation of `original`, or `original` itself where there is none (a picture's
   /// blocks, a text that is no message).
@@ -36,13 +38,8 @@ inline constexpr std::string_view kFinnish = "fi";
 /// The languages built into the game besides Finnish, one for each po/<code>.po.
 std::span<const Catalog> builtInCatalogs();
 
-/// Adds a language read while the program runs (the browser's language packs, which keep its
-/// tables out of the program), found ahead of a built-in one of the same code; its texts must
-/// outlive the program's use of them.
-void addLoadedCatalog(const Catalog& catalog);
-
-/// The catalogue of a language code, built in or loaded; nullptr for Finnish, and for a
-/// language neither built in nor loaded.
+/// The built-in catalogue of a language code; nullptr for Finnish, and for a language not built
+/// in.
 const Catalog* findCatalog(std::string_view language);
 
 /// `finnish` in the language of `catalog` (nullptr: Finnish), for the front ends' own words.
@@ -58,7 +55,7 @@ inline std::string_view translated(const Catalog* catalog, std::string_view cont
 /// supplies (a name, a size), so that a translation can place it where its language wants.
 std::string withPiece(std::string_view pattern, std::string_view piece);
 
-/// Whether the game can be played in `language` (Finnish, a built-in or a loaded one).
+/// Whether the game can be played in `language` (Finnish or a built-in one).
 bool isKnownLanguage(std::string_view language);
 
 }  // namespace jorkki

@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
 
-/// The shades, box drawing and blocks (176-223), the arch (239) and the small square (254): the
-/// characters the game draws its pictures and rules with.
-bool isPictureGlyph(std::uint8_t code) {
-  return (code >= 176 && code <= 223) || code == 239 || code == 254;
-}
-
 /// A print of picture glyphs and blanks alone is a stroke of a picture; a single letter, digit
 /// or sign among them makes it text, whose picture glyphs are part of what it says.
 std::uint8_t markOfPrint(std::string_view cp437) {
@@ -88,18 +82,18 @@ void Console::printFitted(std::string_view cp437, std::uint8_t mark) {
   writeRaw(cp437, mark);
 }
 
-void Console::printLine(std::string_view text) { printLine(Typed{tr(text)}); }
+void Console::printLine(std::string_view text) { printLine(Verbatim{tr(text)}); }
 
-void Console::printText(std::string_view text) { printText(Typed{tr(text)}); }
+void Console::printText(std::string_view text) { printText(Verbatim{tr(text)}); }
 
-void Console::printLine(Typed typed) {
-  const std::string cp437 = utf8ToCp437(typed.text);
+void Console::printLine(Verbatim text) {
+  const std::string cp437 = utf8ToCp437(text.text);
   printFitted(cp437, markOfPrint(cp437));
   lineBreak();
 }
 
-void Console::printText(Typed typed) {
-  const std::string cp437 = utf8ToCp437(typed.text);
+void Console::printText(Verbatim text) {
+  const std::string cp437 = utf8ToCp437(text.text);
   printFitted(cp437, markOfPrint(cp437));
 }
 

@@ -25,8 +25,9 @@ struct ProgramExit {
   int status = 0;
 };
 
-/// A line the player typed, printed back as it was typed: never looked up as a text.
-struct Typed {
+/// A text printed as it is, never looked up: a line the player typed, or a text already in the
+/// game's language (a row placed from translated pieces).
+struct Verbatim {
   std::string_view text;
 };
 
@@ -55,8 +56,8 @@ class Console {
   void locate(int row, int col);
   void printLine(std::string_view text);
   void printText(std::string_view text);
-  void printLine(Typed typed);
-  void printText(Typed typed);
+  void printLine(Verbatim text);
+  void printText(Verbatim text);
   /// printLine of a part of a picture drawn with letters or signs (a face's eyes, a rocket's
   /// sparks): the same on the screen, but its cells are marked as a picture's, not as text.
   void printPictureLine(std::string_view text);

@@ -9,6 +9,12 @@
 
 namespace jorkki {
 
+/// The shades, box drawing and blocks (176-223), the arch (239) and the small square (254): the
+/// characters the game draws its pictures and rules with.
+constexpr bool isPictureGlyph(std::uint8_t code) {
+  return (code >= 176 && code <= 223) || code == 239 || code == 254;
+}
+
 /// The Unicode character a CP437 code shows as (codes 0-31 and 127 as their PC glyphs).
 char32_t cp437ToUnicode(std::uint8_t code);
 

@@ -28,6 +28,12 @@
 
 namespace jorkki {
 
+/// The PC's beep, for a front end that sounds it as a tone: 800 Hz for a quarter of a second.
+struct PcBeep {
+  static constexpr int kHz = 800;
+  static constexpr Micros kLength = 250'000;
+};
+
 class Display {
  public:
   virtual ~Display() = default;

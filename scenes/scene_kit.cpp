@@ -33,9 +33,9 @@ void printTypedWithin(Console& c, std::string_view pattern, std::string_view typ
   const auto at = translated.find("%s");
   const std::string before(translated.substr(0, at));
   const std::string after(at == std::string_view::npos ? "" : translated.substr(at + 2));
-  if (!before.empty()) c.printText(Typed{before});
-  c.printText(Typed{typed});
-  c.printLine(Typed{after});
+  if (!before.empty()) c.printText(Verbatim{before});
+  c.printText(Verbatim{typed});
+  c.printLine(Verbatim{after});
 }
 
 }  // namespace jorkki

@@ -26,6 +26,10 @@ inline void printAt(Console& c, int row, int col, std::string_view text) {
   c.locate(row, col);
   c.printLine(text);
 }
+inline void printAt(Console& c, int row, int col, Verbatim text) {
+  c.locate(row, col);
+  c.printLine(text);
+}
 
 /// `printAt` of a part of a picture drawn with letters or signs: no text for a reader.
 inline void drawAt(Console& c, int row, int col, std::string_view strokes) {

@@ -64,14 +64,15 @@ Scene infoScreen(Game& game) {
   c.printLine("");
   c.printLine(N_("* Kiitokset:"));
   // TRANSLATORS: the info page's thanks: each reason starts at column 32 and ends by column 80.
-  c.printLine(thanks(c, N_("Pertti Pusikka"), N_("Ilmaisista neuvoista")));
-  c.printLine(thanks(c, N_("Maija Mielikki"), N_("Henkisestä tuesta")));
+  c.printLine(Verbatim{thanks(c, N_("Pertti Pusikka"), N_("Ilmaisista neuvoista"))});
+  c.printLine(Verbatim{thanks(c, N_("Maija Mielikki"), N_("Henkisestä tuesta"))});
   c.printLine(
       thanks(c, N_("Oy Kumisaapas Ab"), N_("Suomalaisen peliteollisuuden urheasta tukemisesta")));
-  c.printLine(thanks(c, N_("Veikko Välkky"), N_("Pelin levittämisestä Höttölän kylillä")));
-  c.printLine(thanks(c, N_("Sami Sähäkkä"), N_("Pelin levittämisestä koulun pihalla")));
-  c.printLine(thanks(c, N_("Tiina Tuomaala"), N_("Sponsoroinnista (2 mk ja tikkari)")));
-  c.printLine(thanks(c, N_("Sinä"), N_("Pelaaja 24h/vrk (toivottavasti)")));
+  c.printLine(
+      Verbatim{thanks(c, N_("Veikko Välkky"), N_("Pelin levittämisestä Höttölän kylillä"))});
+  c.printLine(Verbatim{thanks(c, N_("Sami Sähäkkä"), N_("Pelin levittämisestä koulun pihalla"))});
+  c.printLine(Verbatim{thanks(c, N_("Tiina Tuomaala"), N_("Sponsoroinnista (2 mk ja tikkari)"))});
+  c.printLine(Verbatim{thanks(c, N_("Sinä"), N_("Pelaaja 24h/vrk (toivottavasti)"))});
 
   c.setColor(3);
   c.printLine("");

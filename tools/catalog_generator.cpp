@@ -1,12 +1,14 @@
-// Turns the translations in po/ into the tables the game looks its texts up in, at build time.
+// Turns the translations in po/ into what the game looks its texts up in, at build time:
 //
-//   catalog_generator OUTPUT.cpp TEMPLATE.pot CODE FILE.po [CODE FILE.po ...]
+//   catalog_generator tables OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...
+//       the tables built into the program, one for each language;
+//   catalog_generator pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR VERSION_FILE
+//       the browser's language pack (console/language_pack.h): the language's tables and the
+//       files of its data folder, for the story's version written in VERSION_FILE.
 //
 // Every message of the template must be translated in every language: a missing, empty or
 // fuzzy translation fails the build, and so does a translation with a character the PC's code
-// page lacks (the console could not show it), each named with its message. A translation that
-// is itself the Finnish text of another message would be looked up again when printed, so it
-// fails too.
+// page lacks (the console could not show it), each named with its message.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +24,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "frontends/web/language_pack.h"
+#include "console/language_pack.h"
 
 namespace {
 
@@ -122,6 +124,22 @@ bool readMessages(const std::string& path, std::vector<Message>& messages) {
   return true;
 }
 
+/// The language's name in English, from the header's "Language-Team: Swedish <...>": the help
+/// names each language by it. Empty where the header has none.
+std::string languageName(const std::string& path) {
+  std::ifstream in(path);
+  const std::string field = "\"Language-Team: ";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with(field)) continue;
+    std::string name = line.substr(field.size());
+    name = name.substr(0, std::min(name.find('<'), name.find('\\')));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+  }
+  return {};
+}
+
 std::string describe(const Key& key) {
   return (key.first.empty() ? "" : "msgctxt \"" + key.first + "\" ") + "msgid \"" + key.second +
          "\"";
@@ -167,10 +185,6 @@ bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
   std::map<Key, Message> byKey;
   for (const Message& m : messages) byKey[{m.context, m.id}] = m;
 
-  std::set<std::string> finnishTexts;
-  for (const Key& key : wanted) {
-    if (key.first.empty()) finnishTexts.insert(key.second);
-  }
   bool failed = false;
   const auto fail = [&](const Key& key, const std::string& why) {
     std::cerr << path << ": " << describe(key) << ": " << why << "\n";
@@ -188,11 +202,6 @@ bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
     if (const std::string bad = outsideCodePage(m.translation); !bad.empty()) {
       fail(key, "\"" + bad + "\" in the translation is not in code page 437");
     }
-    if (m.translation != key.second && finnishTexts.count(m.translation) &&
-        byKey.count({"", m.translation}) &&
-        byKey.at({"", m.translation}).translation != m.translation) {
-      fail(key, "the translation is the Finnish text of another message");
-    }
     entries.emplace_back(key, m.translation);
   }
   for (const auto& [key, m] : byKey) {
@@ -204,90 +213,78 @@ bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
   return !failed;
 }
 
-void appendNumber(std::string& out, std::uint32_t number) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((number >> (8 * i)) & 0xFF);
-}
-
-void appendText(std::string& out, const std::string& text) {
-  appendNumber(out, static_cast<std::uint32_t>(text.size()));
-  out += text;
-}
-
-/// The browser's language pack: the entries and the files of the language's data folder.
-std::string languagePack(const std::string& version, const std::string& code,
-                         const std::vector<Entry>& entries,
-                         const std::filesystem::path& dataFolder) {
-  std::string body;
-  appendText(body, version);
-  appendText(body, code);
-  appendNumber(body, static_cast<std::uint32_t>(entries.size()));
-  for (const auto& [key, translation] : entries) {
-    appendText(body, key.first);
-    appendText(body, key.second);
-    appendText(body, translation);
-  }
-  std::vector<std::filesystem::path> files;
-  if (std::filesystem::is_directory(dataFolder)) {
-    for (const auto& item : std::filesystem::directory_iterator(dataFolder)) {
-      if (item.is_regular_file()) files.push_back(item.path());
+/// The files of a language's data folder, sorted by name, as the pack names them
+/// ("en/anima1.anm"); `contents` keeps their bytes.
+std::vector<jorkki::PackedFile> dataFiles(const std::string& code,
+                                          const std::filesystem::path& folder,
+                                          std::vector<std::string>& contents) {
+  std::vector<std::filesystem::path> paths;
+  if (std::filesystem::is_directory(folder)) {
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+      if (item.is_regular_file()) paths.push_back(item.path());
     }
   }
-  std::sort(files.begin(), files.end());
-  appendNumber(body, static_cast<std::uint32_t>(files.size()));
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    appendText(body, code + "/" + file.filename().string());
-    appendText(body, bytes);
+  std::sort(paths.begin(), paths.end());
+  contents.clear();
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    contents.push_back(code + "/" + path.filename().string());
   }
-  std::string out(jorkki::kLanguagePackMagic);
-  appendNumber(out, jorkki::languagePackHash(body));
-  return out + body;
+  std::vector<jorkki::PackedFile> files;
+  for (std::size_t i = 0; i < contents.size(); i += 2)
+    files.push_back({contents[i + 1], contents[i]});
+  return files;
 }
 
-int writePack(int argc, char** argv) {
-  if (argc != 8) {
-    std::cerr << "usage: catalog_generator --pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR "
-                 "VERSION_FILE\n";
-    return 2;
-  }
+/// The messages of the template `path`; false when it cannot be read.
+bool templateKeys(const char* path, std::set<Key>& wanted) {
+  std::vector<Message> messages;
+  if (!readMessages(path, messages)) return false;
+  for (const Message& m : messages) wanted.insert({m.context, m.id});
+  return true;
+}
+
+constexpr const char* kIncomplete =
+    "the translations are incomplete: the build needs every message translated\n";
+
+/// pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR VERSION_FILE
+int writePack(char** argv) {
   std::string version;
-  if (std::ifstream in(argv[7]); !std::getline(in, version) || version.empty()) {
-    std::cerr << argv[7] << ": no version in it\n";
+  if (std::ifstream in(argv[5]); !std::getline(in, version) || version.empty()) {
+    std::cerr << argv[5] << ": no version in it\n";
     return 1;
   }
-  std::vector<Message> templateMessages;
-  if (!readMessages(argv[3], templateMessages)) return 1;
   std::set<Key> wanted;
-  for (const Message& m : templateMessages) wanted.insert({m.context, m.id});
-  std::vector<Entry> entries;
-  if (!checkedEntries(wanted, argv[5], entries)) {
-    std::cerr << "the translations are incomplete: the build needs every message translated\n";
+  if (!templateKeys(argv[1], wanted)) return 1;
+  std::vector<Entry> checked;
+  if (!checkedEntries(wanted, argv[3], checked)) {
+    std::cerr << kIncomplete;
     return 1;
   }
-  std::ofstream file(argv[2], std::ios::binary);
-  file << languagePack(version, argv[4], entries, argv[6]);
+  std::vector<jorkki::CatalogEntry> entries;
+  for (const auto& [key, translation] : checked) {
+    entries.push_back({key.first, key.second, translation});
+  }
+  std::vector<std::string> contents;
+  const std::vector<jorkki::PackedFile> files = dataFiles(argv[2], argv[4], contents);
+  std::ofstream file(argv[0], std::ios::binary);
+  file << jorkki::writeLanguagePack(version, argv[2], entries, files);
   return file ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--pack") return writePack(argc, argv);
-  if (argc < 3 || argc % 2 == 0) {
-    std::cerr << "usage: catalog_generator OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...\n"
-                 "       catalog_generator --pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR\n";
-    return 2;
-  }
-  std::vector<Message> templateMessages;
-  if (!readMessages(argv[2], templateMessages)) return 1;
+/// tables OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...
+int writeTables(int argc, char** argv) {
   std::set<Key> wanted;
-  for (const Message& m : templateMessages) wanted.insert({m.context, m.id});
+  if (!templateKeys(argv[1], wanted)) return 1;
 
   bool failed = false;
   std::ostringstream tables;
-  std::vector<std::pair<std::string, std::string>> languages;  // code, table name
-  for (int i = 3; i + 1 < argc; i += 2) {
+  struct Language {
+    std::string code, table, name;
+  };
+  std::vector<Language> languages;
+  for (int i = 2; i + 1 < argc; i += 2) {
     const std::string code = argv[i];
     std::vector<Entry> checked;
     if (!checkedEntries(wanted, argv[i + 1], checked)) failed = true;
@@ -298,10 +295,12 @@ int main(int argc, char** argv) {
     }
     const std::string table = "k" + code + "Entries";
     tables << "constexpr CatalogEntry " << table << "[] = {\n" << entries.str() << "};\n\n";
-    languages.emplace_back(code, table);
+    std::string name = languageName(argv[i + 1]);
+    if (name.empty() || name == "LANGUAGE") name = code;  // msginit's placeholder, unfilled
+    languages.push_back({code, table, name});
   }
   if (failed) {
-    std::cerr << "the translations are incomplete: the build needs every message translated\n";
+    std::cerr << kIncomplete;
     return 1;
   }
 
@@ -309,14 +308,27 @@ int main(int argc, char** argv) {
   out << "// Generated from po/ by catalog_generator: do not edit.\n"
          "#include \"console/catalog.h\"\n\nnamespace jorkki {\nnamespace {\n\n"
       << tables.str() << "constexpr Catalog kCatalogs[] = {\n";
-  for (const auto& [code, table] : languages) {
-    out << "    {\"" << code << "\", " << table << "},\n";
+  for (const auto& [code, table, name] : languages) {
+    out << "    {\"" << code << "\", " << table << ", " << literal(name) << "},\n";
   }
-  if (languages.empty()) out << "    {\"\", {}},\n";  // an array may not be empty
+  if (languages.empty()) out << "    {\"\", {}, {}},\n";  // an array may not be empty
   out << "};\n\n}  // namespace\n\nstd::span<const Catalog> builtInCatalogs() {\n"
       << "  return std::span<const Catalog>(kCatalogs).first(" << languages.size()
       << ");\n}\n\n}  // namespace jorkki\n";
-  std::ofstream file(argv[1]);
+  std::ofstream file(argv[0]);
   file << out.str();
   return file ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  // Each command's own arguments follow its name: OUTPUT first.
+  if (command == "tables" && argc >= 4 && argc % 2 == 0) return writeTables(argc - 2, argv + 2);
+  if (command == "pack" && argc == 8) return writePack(argv + 2);
+  std::cerr << "usage: catalog_generator tables OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...\n"
+               "       catalog_generator pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR "
+               "VERSION_FILE\n";
+  return 2;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env node
 // Makes the page's tables (page_texts.js) from the catalogue: the page's messages are those the
 // template (po/jorkki.pot) takes from web/, and each po/<code>.po is a language the page offers,
-// with their translations. Usage: page_texts.mjs PO_FOLDER OUTPUT_FILE. A message of the page
+// with their translations, in the order po/LINGUAS gives. Usage: page_texts.mjs PO_FOLDER OUTPUT_FILE. A message of the page
 // missing, empty or fuzzy in a language fails, naming it, as the game's own tables do.
-import {readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import {existsSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -31,13 +31,23 @@ export function readPo(text) {
   return entries;
 }
 
+/// The codes of the translations in `folder`: those its LINGUAS names (gettext's list of a
+/// package's languages), in that order, then any other .po there by its code.
+export function translationCodes(folder) {
+  const found = readdirSync(folder).filter((f) => /^[a-z]{2,3}\.po$/.test(f)).map((f) => f.slice(0, -3)).sort();
+  const linguas = existsSync(join(folder, 'LINGUAS')) ? readFileSync(join(folder, 'LINGUAS'), 'utf8') : '';
+  const listed = linguas.split('\n').filter((line) => !line.startsWith('#')).flatMap((line) => line.split(/\s+/));
+  const ordered = [...new Set(listed.filter((code) => found.includes(code)))];
+  return [...ordered, ...found.filter((code) => !ordered.includes(code))];
+}
+
 /// The source of page_texts.js for the catalogue in `folder`.
 export function pageTexts(folder) {
   const template = readPo(readFileSync(join(folder, 'jorkki.pot'), 'utf8'));
   const wanted = template
     .filter((e) => e.context === null && e.id !== '' && e.references.some((r) => r.startsWith('web/')))
     .map((e) => e.id);
-  const codes = readdirSync(folder).filter((f) => /^[a-z]{2,3}\.po$/.test(f)).map((f) => f.slice(0, -3)).sort();
+  const codes = translationCodes(folder);
   const translations = {};
   const missing = [];
   for (const code of codes) {

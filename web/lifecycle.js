@@ -164,6 +164,8 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
       saves.takeOver(unfinished).then(({key, lock}) => start(unfinished.journal, lock, key));
     },
     running: () => Boolean(current && current.running),
+    /// The language of the game under way (or of the next one).
+    language: () => current?.journal.language ?? language(),
     /// Gives one key to the game under way; the game's answer: 'take', 'share' or ''.
     give(key) {
       if (!current || !current.running || !current.game) return '';

@@ -7,6 +7,7 @@ import {asKey, plainKey, isFullscreenSwitch, isComposing, worksControl, KEEP, wr
 import {createScreen} from './screen.js';
 import {createSpeaker} from './speaker.js';
 import {createGames} from './lifecycle.js';
+import {createPanel} from './panel.js';
 import {textIn, languages} from './texts.js';
 import {takeUpdate} from './offline.js';
 
@@ -21,9 +22,10 @@ const SETTINGS_KEY = 'jorkki.settings';
 const settings = (() => {
   try {
     const saved = JSON.parse(storage.get(SETTINGS_KEY) || '{}');
-    return {muted: saved.muted === true, lang: typeof saved.lang === 'string' ? saved.lang : 'fi'};
+    return {muted: saved.muted === true, lang: typeof saved.lang === 'string' ? saved.lang : 'fi',
+      reading: typeof saved.reading === 'boolean' ? saved.reading : null};
   } catch {
-    return {muted: false, lang: 'fi'};
+    return {muted: false, lang: 'fi', reading: null};
   }
 })();
 const saveSettings = () => storage.set(SETTINGS_KEY, JSON.stringify(settings));
@@ -31,6 +33,12 @@ if (!languages.includes(settings.lang)) settings.lang = 'fi';
 const text = (name) => textIn(settings.lang, name);
 
 const speaker = createSpeaker(() => settings.muted);
+const panel = createPanel({
+  elements: {panel: $('panel'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
+  give: (name) => give(plainKey(name)),
+  text: (name) => text(name),
+  pressEnter: () => textIn(games.language(), 'pressEnter'),
+});
 const saves = createSaves({storage, locks: navigator.locks, randomWord});
 
 function showNote(message) {
@@ -41,8 +49,20 @@ const hideNote = () => {
   $('note').hidden = true;
 };
 
-// The line-by-line text, for a screen reader. Only the latest lines are kept.
+// The reading panel shows itself where the picture's letters are too small to read (a touch
+// screen, a narrow window); elsewhere the switch "Teksti" shows it, and the page remembers.
+const smallScreen = matchMedia('(pointer: coarse), (max-width: 639px)');
+const reading = () => settings.reading ?? smallScreen.matches;
+function showReading() {
+  document.documentElement.classList.toggle('reading', reading());
+  $('reading-switch').setAttribute('aria-pressed', String(reading()));
+}
+smallScreen.addEventListener('change', showReading);
+
+// The line-by-line text, for a screen reader and the reading panel. Only the latest lines are
+// kept.
 function addText(lines) {
+  panel.told(lines);
   for (const line of lines) {
     const row = document.createElement('div');
     row.textContent = line;
@@ -63,8 +83,12 @@ const games = createGames({
     started() {
       $('again').hidden = true;
       transcript.replaceChildren();
+      panel.clear();
     },
-    ended: () => offerAgain('again'),
+    ended() {
+      panel.ended();
+      offerAgain('again');
+    },
     failed() {
       showNote(text('failed'));
       offerAgain('retry');
@@ -85,7 +109,10 @@ function offerAgain(name) {
 function give(key) {
   if (!games.running()) return '';
   const use = games.give(key);
-  if (use) hideNote();
+  if (use) {
+    hideNote();
+    panel.keyGiven();
+  }
   return use;
 }
 
@@ -98,8 +125,12 @@ function toggleFullscreen() {
   }
 }
 
+// Every input the page takes may start the sound: whichever the browser counts as a gesture.
+for (const type of ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchend', 'click']) {
+  window.addEventListener(type, () => speaker.wake(), {capture: true, passive: true});
+}
+
 document.addEventListener('keydown', (e) => {
-  speaker.wake();
   if (isFullscreenSwitch(e)) {
     e.preventDefault();
     if (!e.repeat) toggleFullscreen();
@@ -143,7 +174,6 @@ typing.addEventListener('compositionend', () => {
   resetTyping();
 });
 $('frame').addEventListener('click', () => {
-  speaker.wake();
   if (!games.running()) return;
   resetTyping();
   typing.focus({preventScroll: true});
@@ -153,7 +183,6 @@ for (const button of $('keys').querySelectorAll('button')) {
   // stays up.
   button.addEventListener('pointerdown', (e) => {
     e.preventDefault();
-    speaker.wake();
     give(plainKey(button.dataset.key));
   });
   button.addEventListener('click', (e) => {
@@ -169,6 +198,8 @@ function label() {
   $('mute').textContent = settings.muted ? text('soundOff') : text('soundOn');
   $('mute').setAttribute('aria-pressed', String(settings.muted));
   $('fullscreen').textContent = text('fullscreen');
+  $('reading-switch').textContent = text('readingSwitch');
+  panel.relabel();
   $('offer-text').textContent = text('offer');
   $('resume').textContent = text('resume');
   $('restart').textContent = text('restart');
@@ -184,7 +215,6 @@ function label() {
 }
 const afterClick = (button, action) =>
   button.addEventListener('click', () => {
-    speaker.wake();
     button.blur();  // the keys go to the game again, not to the button
     action();
   });
@@ -195,6 +225,11 @@ afterClick($('mute'), () => {
   label();
 });
 afterClick($('fullscreen'), toggleFullscreen);
+afterClick($('reading-switch'), () => {
+  settings.reading = !reading();
+  saveSettings();
+  showReading();
+});
 afterClick($('again'), () => {
   hideNote();
   // Where the game's script did not load, another try is another load of the page.
@@ -219,6 +254,7 @@ for (const code of languages) {
 }
 
 async function boot() {
+  showReading();
   label();
   $('language').hidden = languages.length < 2;
   if (typeof WebAssembly !== 'object') return;  // the page says so already

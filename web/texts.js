@@ -36,6 +36,11 @@ const WORDS = {
   right: N_('Oikealle'),
   // TRANSLATORS: what a screen reader calls the line-by-line text of the screen.
   reading: N_('Ruudun teksti'),
+  // TRANSLATORS: the page's switch that shows the screen's text in a readable font beside the
+  // picture.
+  readingSwitch: N_('Teksti'),
+  // What the game tells at a screen that waits for a key: its own words, known here too.
+  pressEnter: N_('[Paina Enteriä]'),
   // TRANSLATORS: the name of this language in itself, on the page's language switch (English,
   // Svenska).
   languageName: N_('Suomi'),

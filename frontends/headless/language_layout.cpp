@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "console/cp437.h"
 #include "frontends/headless/headless_display.h"
 
 namespace jorkki {
 namespace {
-
-/// The PC's block and line characters and the two shapes the pictures use besides them.
-bool isPictureGlyph(std::uint8_t ch) { return (ch >= 176 && ch <= 223) || ch == 254 || ch == 239; }
 
 bool isBlank(const Cell& cell) { return cell.ch == ' ' || cell.ch == 0; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "console/palette.h"
 
 namespace jorkki {
 namespace {
@@ -14,9 +15,34 @@ constexpr std::uint8_t kDotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20
 
 bool isBlank(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 255; }
 
-PictureCell brailleCell(const Framebuffer& pixels, int left, int top, int bottom) {
+int lightness(int pcColor) {
+  const Rgb c = kPcPalette[static_cast<std::size_t>(pcColor)];
+  return 299 * c.r + 587 * c.g + 114 * c.b;  // the eye's weights (ITU-R BT.601)
+}
+
+/// Whether the pixel lies under a character the graphics mode printed: that cell shows the
+/// character itself, and its pixels light no dots in the cell row below.
+class TextCells {
+ public:
+  explicit TextCells(const Screen& screen)
+      : text_(screen.text), cellHeight_(screen.pixels.height() / screen.text.rows()) {}
+  bool covers(int x, int y) const {
+    const int row = y / cellHeight_ + 1, col = x / 8 + 1;
+    return row <= text_.rows() && col <= TextScreen::kColumns && !isBlank(text_.at(row, col).ch);
+  }
+
+ private:
+  const TextScreen& text_;
+  int cellHeight_;
+};
+
+// One colour a cell: its commonest, unless a lighter colour crosses it in fewer pixels (the
+// police car's white wheels under its red body): the thinnest such line wins, so that it stays
+// whole. The cell lights the dots of its colour only.
+PictureCell brailleCell(const Framebuffer& pixels, const TextCells& text, int left, int top,
+                        int bottom) {
   std::array<int, 16> counts{};
-  std::uint8_t dots = 0;
+  std::array<std::uint8_t, 16> dots{};
   for (int dotRow = 0; dotRow < 4; ++dotRow) {
     const int y0 = top + (bottom - top) * dotRow / 4;
     const int y1 = top + (bottom - top) * (dotRow + 1) / 4;
@@ -24,16 +50,23 @@ PictureCell brailleCell(const Framebuffer& pixels, int left, int top, int bottom
       for (int y = y0; y < y1; ++y) {
         for (int x = left + 4 * dotCol; x < left + 4 * dotCol + 4; ++x) {
           const std::uint8_t colour = pixels.at(x, y);
-          if (colour == 0) continue;
+          if (colour == 0 || text.covers(x, y)) continue;
           ++counts[colour];
-          dots |= kDotBits[dotRow][dotCol];
+          dots[colour] |= kDotBits[dotRow][dotCol];
         }
       }
     }
   }
-  if (dots == 0) return {};
-  const auto most = std::max_element(counts.begin() + 1, counts.end());
-  return {kBrailleBlank + dots, static_cast<std::uint8_t>(most - counts.begin())};
+  const auto commonest = std::max_element(counts.begin() + 1, counts.end()) - counts.begin();
+  int thinnest = counts[static_cast<std::size_t>(commonest)] > 0 ? static_cast<int>(commonest) : 0;
+  for (std::size_t colour = 1; colour < 16 && thinnest != 0; ++colour) {
+    if (counts[colour] > 0 && counts[colour] < counts[static_cast<std::size_t>(thinnest)] &&
+        lightness(static_cast<int>(colour)) > lightness(static_cast<int>(commonest))) {
+      thinnest = static_cast<int>(colour);
+    }
+  }
+  if (thinnest == 0) return {};
+  return {kBrailleBlank + dots[thinnest], static_cast<std::uint8_t>(thinnest)};
 }
 
 }  // namespace
@@ -42,18 +75,19 @@ CellPicture braillePicture(const Screen& screen, int rows) {
   CellPicture picture(rows);
   const Framebuffer& pixels = screen.pixels;
   if (pixels.empty()) return picture;
+  const TextCells text(screen);
   for (int row = 1; row <= rows; ++row) {
     const int top = (row - 1) * pixels.height() / rows;
     const int bottom = row * pixels.height() / rows;
     for (int col = 1; col <= CellPicture::kColumns; ++col) {
-      picture.at(row, col) = brailleCell(pixels, (col - 1) * 8, top, bottom);
+      picture.at(row, col) = brailleCell(pixels, text, (col - 1) * 8, top, bottom);
     }
   }
-  const TextScreen& text = screen.text;
-  for (int textRow = 1; textRow <= text.rows(); ++textRow) {
-    const int row = (textRow - 1) * rows / text.rows() + 1;
+  const TextScreen& printed = screen.text;
+  for (int textRow = 1; textRow <= printed.rows(); ++textRow) {
+    const int row = (textRow - 1) * rows / printed.rows() + 1;
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
-      const Cell cell = text.at(textRow, col);
+      const Cell cell = printed.at(textRow, col);
       if (isBlank(cell.ch)) continue;
       picture.at(row, col) = {cp437ToUnicode(cell.ch),
                               static_cast<std::uint8_t>(foregroundOf(cell.attr))};

@@ -14,12 +14,14 @@ constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 
 PictureOptions pictureOptionsFor(const TerminalCapabilities& caps, const RenderOptions& render) {
   PictureOptions options;
-  options.protocol = caps.sixel           ? PictureProtocol::Sixel
-                     : caps.kittyGraphics ? PictureProtocol::Kitty
-                                          : PictureProtocol::Braille;
+  const bool sizeKnown = caps.cellWidth > 0 && caps.cellHeight > 0;
+  options.protocol = caps.sixel && sizeKnown ? PictureProtocol::Sixel
+                     : caps.kittyGraphics    ? PictureProtocol::Kitty
+                                             : PictureProtocol::Braille;
   options.rows = render.rows;
   options.cellWidth = caps.cellWidth;
   options.cellHeight = caps.cellHeight;
+  options.sixelDisplayMode = caps.sixelDisplayMode;
   for (int colour = 0; colour < 16; ++colour) {
     options.foreground[static_cast<std::size_t>(colour)] =
         colorParameters(render.depth, colour, ColorLayer::Foreground);
@@ -43,9 +45,7 @@ std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
   switch (options_.protocol) {
     case PictureProtocol::Sixel:
       out += kHome;
-      if (!sixel_) sixel_ = std::make_unique<SixelEncoder>();
-      out += sixel_->encode(screen.pixels, CellPicture::kColumns * options_.cellWidth,
-                            options_.rows * options_.cellHeight);
+      out += sixel(screen);
       break;
     case PictureProtocol::Kitty:
       out += kHome;
@@ -59,6 +59,33 @@ std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
   showing_ = true;
   shownMode_ = screen.mode;
   shownRevision_ = screen.pixels.revision();
+  return out;
+}
+
+// A sixel image that reaches the last text row scrolls the screen up, in xterm, mlterm and
+// Konsole alike: they put the text cursor on the row below the image, and a sixel band rounds
+// its height up to 6 pixels. In the sixel display mode (DECSDM) the image stands at the top
+// left and nothing scrolls; the terminals that say they have the mode get it for the picture
+// and their own setting back at once. Elsewhere the picture ends on the row above the last
+// one, in whole bands, and the last row is painted black as the PC's screen is.
+std::string GraphicsPainter::sixel(const Screen& screen) {
+  if (!sixel_) sixel_ = std::make_unique<SixelEncoder>();
+  const int width = CellPicture::kColumns * options_.cellWidth;
+  if (width <= 0 || options_.cellHeight <= 0) return sixel_->encode(screen.pixels);
+  constexpr int kSixelBand = 6;
+  const int mode = options_.sixelDisplayMode;
+  const bool displayMode = mode >= 1 && mode <= 3;
+  const int rowsShown = displayMode ? options_.rows : options_.rows - 1;
+  int height = rowsShown * options_.cellHeight;
+  if (!displayMode) height -= height % kSixelBand;
+  std::string out;
+  if (mode == 2) out += "\x1b[?80h";
+  out += sixel_->encode(screen.pixels, width, height);
+  if (mode == 2) out += "\x1b[?80l";
+  if (!displayMode) {
+    out += "\x1b[" + std::to_string(options_.rows) + ";1H\x1b[0;" + options_.blackBackground +
+           "m\x1b[" + std::to_string(CellPicture::kColumns) + "X\x1b[0m";
+  }
   return out;
 }
 

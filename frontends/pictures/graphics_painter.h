@@ -22,18 +22,22 @@ enum class PictureProtocol { Sixel, Kitty, Braille };
 struct PictureOptions {
   PictureProtocol protocol = PictureProtocol::Braille;
   int rows = 25;  // the terminal rows the picture may cover
-  // The size of a character cell in pixels, when the terminal told it: a sixel image is then
-  // scaled onto 80 x rows cells, as a kitty image is by the terminal itself.
+  // The size of a character cell in pixels, when the terminal told it (or its size in pixels
+  // gave it): a sixel image is then scaled onto 80 x rows cells, as a kitty image is by the
+  // terminal itself.
   int cellWidth = 0;
   int cellHeight = 0;
   // SGR parameters of the 16 PC colours as foreground, and of black as background, in the
   // terminal's colour depth (Braille only).
   std::array<std::string, 16> foreground;
   std::string blackBackground = "40";
+  // The sixel display mode (DECSDM) as the terminal reported it (TerminalCapabilities): where it
+  // has the mode, a picture is shown in it and never scrolls the screen.
+  int sixelDisplayMode = 0;
 };
 
-/// The best form the terminal answered that it has: sixel, then kitty, else Braille in the
-/// renderer's colours.
+/// The best form the terminal answered that it has: sixel (where the size of a cell is known,
+/// so that the picture fits the text area), then kitty, else Braille in the renderer's colours.
 PictureOptions pictureOptionsFor(const TerminalCapabilities& caps, const RenderOptions& render);
 
 class GraphicsPainter final : public PicturePainter {
@@ -58,6 +62,7 @@ class GraphicsPainter final : public PicturePainter {
 
  private:
   static constexpr int kImageId = 1;
+  std::string sixel(const Screen& screen);
 
   PictureOptions options_;
   std::unique_ptr<SixelEncoder> sixel_;  // made with the first sixel picture

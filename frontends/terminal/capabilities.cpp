@@ -14,6 +14,8 @@ constexpr int kRepeatProbeEnd = 4;
 // that entry instead. reportsTheProbeColor() looks for it.
 constexpr std::string_view kProbeColor = "38;2;1;2;3";
 
+constexpr int kSixelDisplayMode = 80;  // DECSDM
+
 }  // namespace
 
 TerminalSettings TerminalSettings::from(const Lookup& getenv) {
@@ -27,6 +29,7 @@ TerminalSettings TerminalSettings::from(const Lookup& getenv) {
   if (value("JORKKI_CHARSET") == "ascii") s.utf8 = false;
   s.ask = value("JORKKI_QUERY") != "0";
   s.kittyKeyboard = value("JORKKI_KITTY_KEYS") != "0";
+  s.mute = !value("JORKKI_MUTE").empty() && value("JORKKI_MUTE") != "0";
   if (value("JORKKI_REP") == "1") s.repeat = true;
   if (value("JORKKI_REP") == "0") s.repeat = false;
   const std::string_view pictures = value("JORKKI_GRAPHICS");
@@ -69,6 +72,8 @@ std::string capabilityQuestions(std::string_view term, std::string_view repeatGl
     q += kProbeColor;
     q += "m\x1bP$qm\x1b\\\x1b[0m";  // a direct colour, read back (DECRQSS) and reset
     q += "\x1b]12;?\x1b\\";         // the cursor's colour
+    q += "\x1bP$q q\x1b\\";         // the cursor's style (DECRQSS)
+    q += "\x1b[?80$p";              // whether a sixel scrolls the screen (DECRQM of DECSDM)
   }
   q += "\x1b[c";  // the device attributes
   // The erase asks nothing, so it may follow them; it also wipes what a terminal printed of
@@ -115,7 +120,21 @@ void takeReply(const TerminalReply& reply, TerminalCapabilities& caps) {
       caps.repeatsCharacters = reply.numbers.size() == 2 && reply.numbers[1] == kRepeatProbeEnd;
       break;
     case Kind::SgrReport:  // an invalid report: the terminal cannot be asked
-      if (reply.ok) caps.directColor = reportsTheProbeColor(reply.numbers);
+      if (reply.ok) {
+        caps.directColor = reportsTheProbeColor(reply.numbers);
+        const std::vector<int> palette = {38, 5};
+        caps.paletteColor = std::search(reply.numbers.begin(), reply.numbers.end(), palette.begin(),
+                                        palette.end()) != reply.numbers.end();
+      }
+      break;
+    case Kind::CursorStyle:
+      if (reply.ok && !reply.numbers.empty()) caps.cursorStyle = reply.numbers[0];
+      break;
+    case Kind::ModeReport:
+      if (reply.numbers.size() == 2 && reply.numbers[0] == kSixelDisplayMode &&
+          reply.numbers[1] >= 1 && reply.numbers[1] <= 4) {
+        caps.sixelDisplayMode = reply.numbers[1];
+      }
       break;
     case Kind::CursorColor:
       caps.cursorColor = true;

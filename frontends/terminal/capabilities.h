@@ -26,7 +26,14 @@ struct TerminalCapabilities {
   // A direct colour set and read back (DECRQSS) came back as set; unknown where the terminal
   // cannot be asked.
   std::optional<bool> directColor;
+  // The colour came back as an entry of the 256-colour palette (38;5;n): it takes those.
+  bool paletteColor = false;
   bool cursorColor = false;  // the terminal told its cursor's colour (OSC 12), so it takes one
+  // The cursor's style as the terminal told it (DECRQSS): what the game puts back at the end.
+  std::optional<int> cursorStyle{};
+  // The sixel display mode (DECSDM, private mode 80) as the terminal reported it: 0 when it
+  // did not say (or does not know the mode), else 1 set, 2 reset, 3 always set, 4 always reset.
+  int sixelDisplayMode = 0;
 };
 
 /// JORKKI_* settings; each unset one leaves the choice to the terminal's answers.
@@ -37,6 +44,7 @@ struct TerminalSettings {
   bool kittyKeyboard = true;            // JORKKI_KITTY_KEYS=0: keep the legacy keyboard
   std::optional<std::string> pictures;  // JORKKI_GRAPHICS=sixel|kitty|text
   std::optional<bool> repeat;           // JORKKI_REP=1|0: the terminal repeats characters
+  bool mute = false;                    // JORKKI_MUTE set (but not to 0): no tones, no bell
 
   using Lookup = std::function<const char*(const char*)>;
   static TerminalSettings from(const Lookup& getenv);
@@ -48,9 +56,10 @@ bool utf8Locale(const TerminalSettings::Lookup& getenv);
 
 /// The questions, in one write: the repeat probe, the kitty keyboard and graphics, the cell
 /// size, whether a direct colour is taken (an SGR set, read back and reset), the cursor's
-/// colour, and the device attributes. The device attributes go last: every terminal answers them,
-/// and answers in order, so their reply means that no other reply is still on its way. The
-/// Linux console gets only the repeat probe and that one (it would print the others).
+/// colour and style, the sixel display mode, and the device attributes. The device attributes go
+/// last: every terminal answers them, and answers in order, so their reply means that no other
+/// reply is still on its way. The Linux console gets only the repeat probe and that one (it would
+/// print the others).
 ///
 /// The repeat probe (unless `repeatGlyph` is empty): at column 1 of the cursor's row the glyph
 /// and a REP of two, then a cursor position report. A terminal that repeats answers column 4;

@@ -36,6 +36,7 @@ ColorDepth colorDepthFrom(const ColorClues& clues) {
     return ColorDepth::TrueColor;
   }
   if (!answer && clues.term.ends_with("-direct")) return ColorDepth::TrueColor;
+  if (answer == false && clues.paletteColor) return ColorDepth::Palette256;
   if (clues.term.find("256color") != std::string_view::npos) return ColorDepth::Palette256;
   return ColorDepth::Ansi16;
 }

@@ -17,6 +17,7 @@ std::optional<ColorDepth> colorDepthNamed(std::string_view word);
 /// is applied with the other settings).
 struct ColorClues {
   std::optional<bool> directColor;  // the terminal's own answer, when it gave one
+  bool paletteColor = false;        // it answered with an entry of the 256-colour palette
   std::string_view colorterm;       // COLORTERM
   std::string_view term;            // TERM
   // Inside GNU screen COLORTERM describes the terminal outside, not screen, which drops 24-bit
@@ -25,7 +26,8 @@ struct ColorClues {
 };
 
 /// The depth: the terminal's answer, then COLORTERM, then TERM. A terminal that answered no to
-/// 24-bit colour gets what TERM says, whatever COLORTERM claims.
+/// 24-bit colour gets what TERM says, whatever COLORTERM claims, or the 256 colours it answered
+/// in (mlterm maps a direct colour to the palette and says so, under TERM=xterm).
 ColorDepth colorDepthFrom(const ColorClues& clues);
 
 enum class ColorLayer { Foreground, Background };

@@ -287,7 +287,12 @@ std::size_t KeyDecoder::decodeCsi(std::string_view in, std::vector<InputEvent>& 
     out.push_back({InputEvent::Kind::Reply, {}, TerminalReply{kind, std::move(numbers), false}});
   };
 
-  if (hasIntermediate) return used;  // nothing a key sends
+  if (hasIntermediate) return used;       // nothing a key sends
+  if (p.marker == '?' && final == '$') {  // a mode's state: CSI ? mode ; state $ y
+    if (used == in.size()) return 0;
+    if (in[used] == 'y') reply(TerminalReply::Kind::ModeReport, {p.get(0, 0), p.get(1, 0)});
+    return in[used] == 'y' ? used + 1 : used;
+  }
   if (p.marker == '?') {
     if (final == 'c') reply(TerminalReply::Kind::DeviceAttributes, p.flat());
     if (final == 'u') reply(TerminalReply::Kind::KittyKeyboard, p.flat());
@@ -377,6 +382,16 @@ std::size_t KeyDecoder::decodeString(std::string_view in, std::vector<InputEvent
     const bool ok = semicolon != std::string_view::npos && body.substr(semicolon + 1) == "OK";
     out.push_back(
         {InputEvent::Kind::Reply, {}, TerminalReply{TerminalReply::Kind::KittyGraphics, {}, ok}});
+  } else if (in[1] == 'P' && body.size() >= 5 && body.substr(1, 2) == "$r" &&
+             body.ends_with(" q")) {
+    const std::vector<int> style = sgrParameters(body.substr(3, body.size() - 5));
+    constexpr int kLastStyle = 6;  // DECSCUSR's steady bar
+    const bool valid =
+        body[0] == '1' && style.size() == 1 && style[0] >= 0 && style[0] <= kLastStyle;
+    out.push_back({InputEvent::Kind::Reply,
+                   {},
+                   TerminalReply{TerminalReply::Kind::CursorStyle,
+                                 valid ? style : std::vector<int>{}, valid}});
   } else if (in[1] == 'P' && body.size() >= 3 && body.substr(1, 2) == "$r") {
     const bool valid = body[0] == '1' && body.ends_with('m');
     std::vector<int> parameters;

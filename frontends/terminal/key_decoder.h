@@ -21,9 +21,12 @@ struct TerminalReply {
     CursorPosition,    // CSI row ; col R
     SgrReport,         // DCS 1 $ r parameters m ST (DCS 0 $ r ST: a question not understood)
     CursorColor,       // OSC 12 ; colour ST: the cursor's colour
+    ModeReport,        // CSI ? mode ; state $ y: whether a private mode is set (DECRQM)
+    CursorStyle,       // DCS 1 $ r style SP q ST: the cursor's style (DECSCUSR's number)
   };
   Kind kind = Kind::DeviceAttributes;
-  // SgrReport: the parameters, split at ';' and ':' alike, an empty one as -1.
+  // SgrReport: the parameters, split at ';' and ':' alike, an empty one as -1. ModeReport: the
+  // mode and its state (0 unknown, 1 set, 2 reset, 3 always set, 4 always reset).
   std::vector<int> numbers;
   bool ok = false;  // KittyGraphics: the terminal accepted the query image; SgrReport: valid
 };

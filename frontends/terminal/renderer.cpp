@@ -314,6 +314,8 @@ void TerminalRenderer::invalidate() {
   state_.row = state_.col = 0;
   state_.penFg = state_.penBg = kUnknownColor;
   state_.cursorVisible = -1;
+  // Another program, or a stop, may have left any style.
+  state_.cursorShape = -1;
   state_.cursorColor = kUnknownColor;
 }
 
@@ -478,12 +480,17 @@ std::string TerminalRenderer::leaveSequence(const TextScreen& screen) const {
   }
   std::string out = blinkingCellsForTheTerminal(screen, rows);
   out += "\x1b[0m";
-  if (state_.cursorShape != 0) out += "\x1b[0 q";
+  out += cursorStyleBack();
   out += cursorColorBack();
   // Below the last written row; from the last row a line feed makes room (it scrolls).
   out += lastWritten < rows ? cursorTo(lastWritten + 1, 1) : cursorTo(rows, 1) + "\r\n";
   out += "\x1b[?25h";
   return out;
+}
+
+std::string TerminalRenderer::cursorStyleBack() const {
+  if (!options_.cursorShapes || state_.cursorShape == 0) return "";
+  return "\x1b[" + std::to_string(options_.cursorStyle.value_or(0)) + " q";
 }
 
 std::string TerminalRenderer::cursorColorBack() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct RenderOptions {
   // colours unless told otherwise, so there the renderer writes blanks instead.
   bool eraseUsesBackground = true;
   bool cursorShapes = true;  // DECSCUSR (underline, block); the Linux console lacks it
+  // The cursor style the terminal had (DECSCUSR's number, as it told it), put back at the end;
+  // unknown, the terminal's default (0) is asked for instead.
+  std::optional<int> cursorStyle{};
   // The terminal is exactly as large as the rows shown: erasing to the end of a row or of the
   // screen (EL, ED) stays inside the game's screen. A larger window keeps its own colours
   // around the screen, so there the renderer erases only counted cells (ECH).
@@ -64,6 +68,9 @@ class TerminalRenderer {
   std::string leaveSequence(const TextScreen& screen) const;
   /// The terminal's own cursor colour back, where the game set one (part of leaveSequence).
   std::string cursorColorBack() const;
+  /// The terminal's own cursor style back, where the game may have changed it (part of
+  /// leaveSequence).
+  std::string cursorStyleBack() const;
 
   /// A cell as the terminal shows it. Blanks show only their background (fg kAnyColor).
   struct Shown {
@@ -81,8 +88,8 @@ class TerminalRenderer {
     std::vector<Shown> cells;  // rows x 80, empty when nothing is known
     int row = 0, col = 0;      // 0: unknown; col 81: behind column 80 (a pending wrap)
     std::int8_t penFg = kUnknownColor, penBg = kUnknownColor;
-    int cursorVisible = -1;                   // -1 unknown
-    int cursorShape = 0;                      // 0 the terminal's own, 1 underline, 2 block
+    int cursorVisible = -1;  // -1 unknown
+    int cursorShape = 0;     // 0 the terminal's own, 1 underline, 2 block, -1 unknown
     std::int8_t cursorColor = kDefaultColor;  // PC colour, or the terminal's own, or unknown
   };
 

@@ -39,6 +39,7 @@ bool insideGnuScreen() {
 
 ColorDepth colorDepthAnswered(const TerminalCapabilities& caps) {
   return colorDepthFrom({.directColor = caps.directColor,
+                         .paletteColor = caps.paletteColor,
                          .colorterm = environment("COLORTERM"),
                          .term = environment("TERM"),
                          .insideGnuScreen = insideGnuScreen()});
@@ -61,6 +62,7 @@ RenderOptions renderOptionsFor(const TerminalCapabilities& caps) {
   // GNU screen erases to its own colours.
   options.eraseUsesBackground = !insideGnuScreen();
   options.cursorShapes = !environment("TERM").starts_with("linux");
+  options.cursorStyle = caps.cursorStyle;
   // tmux takes the cursor's colour (and hands it on where it can) but does not tell it.
   options.cursorColor = caps.cursorColor || (insideTmux() && !insideGnuScreen());
   return options;
@@ -120,7 +122,20 @@ TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settin
     session_.setReturnSequence(kKittyKeysOn);
   }
   readSize();
+  cellSizeFromThePixels();
   updateLeaveSequence();
+}
+
+void TerminalDisplay::cellSizeFromThePixels() {
+  if (caps_.cellWidth > 0 && caps_.cellHeight > 0) return;
+  winsize size{};
+  if (ioctl(session_.out(), TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return;
+  // The pixels may include a border (xterm's 2 pixels each side): whole cells, rounded down.
+  const int width = size.ws_xpixel / size.ws_col, height = size.ws_ypixel / size.ws_row;
+  if (width > 0 && height > 0) {
+    caps_.cellWidth = width;
+    caps_.cellHeight = height;
+  }
 }
 
 TerminalDisplay::~TerminalDisplay() { finish(); }
@@ -158,7 +173,9 @@ void TerminalDisplay::draw() {
 
 std::string TerminalDisplay::leaveSequence() {
   std::string out(kittyKeys_ ? kKittyKeysOff : "");
-  if (!sizeOk_ || !presented_) return out + renderer_.cursorColorBack() + "\x1b[0m\x1b[?25h\r\n";
+  if (!sizeOk_ || !presented_) {
+    return out + renderer_.cursorStyleBack() + renderer_.cursorColorBack() + "\x1b[0m\x1b[?25h\r\n";
+  }
   // What blinks is left standing in its visible half.
   if (!shownBlinkOn_ && renderer_.showsBlinkingCells()) {
     TerminalRenderer visible = renderer_;
@@ -169,7 +186,10 @@ std::string TerminalDisplay::leaveSequence() {
 
 void TerminalDisplay::updateLeaveSequence() { session_.setLeaveSequence(leaveSequence()); }
 
-void TerminalDisplay::beep() { write("\a"); }
+// Muted, the game makes no sound at all: the line editor's beep is the speaker's too.
+void TerminalDisplay::beep() {
+  if (!settings_.mute) write("\a");
+}
 
 // --- size -----------------------------------------------------------------------------------
 

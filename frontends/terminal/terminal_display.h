@@ -73,6 +73,8 @@ class TerminalDisplay final : public Display {
   void quitOnBreakWhileTooSmall();
   void waitForLargerWindow();
   void readSize();
+  /// Where the terminal did not tell its cell size, the size call's pixels tell it.
+  void cellSizeFromThePixels();
   void repaint();
   void draw();
   void showTooSmall();

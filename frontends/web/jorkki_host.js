@@ -16,7 +16,12 @@ mergeInto(LibraryManager.library, {
       Module['jorkkiWake'] = function() {
         if (timer !== null) clearTimeout(timer);
         Module['jorkkiWake'] = null;
-        wakeUp();
+        try {
+          wakeUp();
+        } catch (fault) {  // what the game ran into after it woke (see pre.js)
+          Module['jorkkiStopped']();
+          throw fault;
+        }
       };
       if (ms >= 0) timer = setTimeout(function() { Module['jorkkiWake'](); }, ms);
     });

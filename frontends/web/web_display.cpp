@@ -9,13 +9,6 @@
 #include "frontends/wake_time.h"
 
 namespace jorkki {
-namespace {
-
-constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a second
-constexpr double kPcBeepMs = 250.0;
-
-}  // namespace
-
 WebDisplay::WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog)
     : host_(host), replay_(std::move(journal)), transcript_(catalog) {
   latest_.text.fill(Cell{' ', 0x07});
@@ -184,7 +177,7 @@ std::optional<CursorPos> WebDisplay::resume() {
 // --- sound and the end ---------------------------------------------------------------------------
 
 void WebDisplay::beep() {
-  if (live_) host_.tone(kPcBeepHz, kPcBeepMs);
+  if (live_) host_.tone(PcBeep::kHz, static_cast<double>(PcBeep::kLength) / 1000.0);
 }
 
 void WebDisplay::sound(int frequencyHz, Micros duration) {

@@ -52,8 +52,6 @@ class WebDisplay final : public Display {
   /// The end of the program: the last screen stays, the speaker stops.
   void finish();
 
-  bool live() const { return live_; }
-
  private:
   class StillClock final : public Clock {
    public:

@@ -42,7 +42,7 @@ std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
 
 void useLanguagePack(const LanguagePack& pack, BrowserGame& game) {
   game.catalog = pack.catalog();
-  game.animations.insert(game.animations.end(), pack.files.begin(), pack.files.end());
+  for (const PackedFile& file : pack.files) game.animations.push_back({file.name, file.bytes});
 }
 
 PageLanguage languageOfPage(std::string_view asked, std::optional<std::string> packBytes,

@@ -12,8 +12,6 @@
 namespace jorkki {
 namespace {
 
-constexpr int kPcBeepHz = 800;  // the PC's beep: 800 Hz for a quarter of a second
-constexpr Micros kPcBeepLength = 250'000;
 // TRANSLATORS: the title of the game's window.
 constexpr const char* kTitle = N_("Jorkki Pölhölläinen: Aurinkorasvaretki");
 
@@ -151,7 +149,7 @@ void WindowDisplay::draw() {
 }
 
 void WindowDisplay::beep() {
-  if (tones_) tones_->play(kPcBeepHz, kPcBeepLength);
+  if (tones_) tones_->play(PcBeep::kHz, PcBeep::kLength);
 }
 
 // --- input ----------------------------------------------------------------------------------

@@ -77,7 +77,7 @@ void drawHeap(Console& c) {
   c.setColor(6);
   for (const auto& trail : {kLeftTrail, kRightTrail}) {
     for (std::size_t i = 0; i < trail.size(); ++i) {
-      printAt(c, trail[i].row, trail[i].column, trailLetter(word, i, trail[i].capital));
+      printAt(c, trail[i].row, trail[i].column, Verbatim{trailLetter(word, i, trail[i].capital)});
     }
   }
   printAt(c, kHeap[0].row, kHeap[0].first, "▄▄██▄▄");

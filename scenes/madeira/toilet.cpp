@@ -150,7 +150,7 @@ void drawWrittenWall(Console& c, const std::string& message, GraffitiLook look) 
   c.clearScreen();
   c.setColor(5, 11);
   c.locate(12, 40);
-  c.printLine(Typed{message});
+  c.printLine(Verbatim{message});
   c.setColor(15, 11);
   drawGraffiti(c, look);
 }

@@ -81,10 +81,20 @@ TEST(CommandLineTest, TheLanguageComesFromTheLineThenTheSettingNeverTheLocale) {
   }
 }
 
+TEST(CommandLineTest, TheHelpNamesEveryLanguageByItsPoFilesNameAndItsCode) {
+  const std::string help = helpText();
+  EXPECT_NE(help.find("Finnish (fi)"), std::string::npos) << help;
+  for (const auto& c : builtInCatalogs()) {
+    EXPECT_FALSE(c.name.empty()) << c.language;
+    const std::string named = std::string(c.name) + " (" + std::string(c.language) + ")";
+    EXPECT_NE(help.find(named), std::string::npos) << help;
+  }
+}
+
 TEST(CommandLineTest, ALanguageTheGameLacksIsAnError) {
-  EXPECT_EQ(parse({"--lang", "sv"}).action, CommandLine::Action::Error);
+  EXPECT_EQ(parse({"--lang", "xx"}).action, CommandLine::Action::Error);
   EXPECT_TRUE(
-      usageError(parse({"--lang", "sv"})).starts_with("jorkki: no language 'sv' in this game: fi"));
+      usageError(parse({"--lang", "xx"})).starts_with("jorkki: no language 'xx' in this game: fi"));
   EXPECT_TRUE(usageError(parse({"--lang"})).starts_with("jorkki: --lang needs a language: fi"));
 }
 

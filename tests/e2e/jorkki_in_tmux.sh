@@ -221,29 +221,31 @@ case $scenario in
     [ "$(cat "$work/plays")" = $'PLAY anima1.anm\nPLAY ANIMA3.ANM' ] || fail "the animations: $(cat "$work/plays")"
     ;;
 
-  english-road)
-    # The winning road again in English (--lang en), each screen known by the start of the
-    # English text of its Finnish message (from po/en.po, so that a reworded translation is
-    # followed); the animations play from the English folder of the data directory.
+  translated-road)
+    # The winning road again in a translation (po/CODE.po, played with --lang CODE), each
+    # screen known by the start of its Finnish message's translation, so that a reworded
+    # translation is followed; the animations play from the language's folder of the data
+    # directory.
     po=$3
-    mkdir -p "$work/data/en"
+    code=$(basename "$po" .po)
+    mkdir -p "$work/data/$code"
     printf '#!/bin/sh\necho "$(basename "$PWD") PLAY $*" >>"%s/plays"\n' "$work" >"$work/PLAY"
-    english() {
+    translated() {
       msgcat --no-wrap "$po" | awk -v id="msgid \"$1\"" '
         $0 == id { found = 1; next }
         found && /^msgstr "/ { s = substr($0, 9, length($0) - 9); gsub(/\\"/, "\"", s); print s; exit }'
     }
     at() {
       local text
-      text=$(english "$1" | cut -c1-24)
-      [ -n "$text" ] || fail "no English for: $1"
+      text=$(translated "$1" | cut -c1-24)
+      [ -n "$text" ] || fail "no translation ($code) for: $1"
       wait_until "$text" 15 shows "$text"
     }
     answer_at() { at "$1" && type_line "$2"; }
     key_at() { at "$1" && tm send-keys -t e2e Space; }
-    type_line 'JORKKI_MUTE=1 ./jorkki --lang en; echo "STATUS=$?"'
+    type_line "JORKKI_MUTE=1 ./jorkki --lang $code; echo \"STATUS=\$?\""
     wait_until "the title screen" 15 row_matches 23 '^█+ Pajupillipaja █+$'
-    wait_until "the English menu" 15 shows "$(english '1 = Aloita peli')"
+    wait_until "the menu ($code)" 15 shows "$(translated '1 = Aloita peli')"
     type_line 1
     answer_at 'OLET UIMARANNALLA. AURINKO PAISTAA JA POLTTAA IHOASI KUIN KUUMA SILITYSRAUTA.' 2
     answer_at 'HOTELLIIN ON KOLME OVEA.' 3
@@ -291,8 +293,8 @@ case $scenario in
     key_at 'OSTIT PIRKKA-AURINKOVOIDETTA'
     key_at 'PELI ON NYT PELATTU LÄPI! MUTTA MITÄ IHMETTÄ JORKKI TEKEE AURINKORASVALLA'
     wait_until "the end of the game" 15 shows 'STATUS=0'
-    lacks 'OLET UIMARANNALLA' || fail "Finnish on the English road"
-    [ "$(cat "$work/plays")" = $'en PLAY anima1.anm\nen PLAY ANIMA3.ANM' ] ||
+    lacks 'OLET UIMARANNALLA' || fail "Finnish on the road in $code"
+    [ "$(cat "$work/plays")" = "$code PLAY anima1.anm"$'\n'"$code PLAY ANIMA3.ANM" ] ||
       fail "the animations: $(cat "$work/plays")"
     ;;
 

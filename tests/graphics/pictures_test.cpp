@@ -98,6 +98,73 @@ TEST(SixelPicture, ScaledOntoTheCellsThinLinesStayWhole) {
   }
 }
 
+/// A sixel terminal as xterm, mlterm and Konsole were seen to behave: an image stands at the
+/// cursor and leaves it on the row below its last row, its height rounded up to whole bands of
+/// six pixels, and the screen scrolls where that row is below the last; in the sixel display
+/// mode (DECSDM set) the image stands at the top left and nothing scrolls. The cell size is
+/// what each told or its pixels gave, the mode's state what it answered (0: no answer).
+struct SixelTerminal {
+  const char* name;
+  int cellWidth, cellHeight, displayModeAnswer;
+};
+
+struct ShownSixel {
+  int width = 0, height = 0;
+  int rowsScrolled = 0;
+};
+
+ShownSixel showOn(const SixelTerminal& terminal, const std::string& bytes, int rows) {
+  const std::size_t start = bytes.find("\x1bP");
+  const std::size_t end = bytes.find("\x1b\\", start);
+  EXPECT_NE(end, std::string::npos) << terminal.name;
+  if (end == std::string::npos) return {};
+  const std::size_t set = bytes.rfind("\x1b[?80h", start), reset = bytes.rfind("\x1b[?80l", start);
+  const bool displayMode = set != std::string::npos && (reset == std::string::npos || reset < set);
+  EXPECT_LT(bytes.rfind("\x1b[H", start), start) << "from the top left";
+  const DecodedSixel image = decodeSixel(bytes.substr(start, end + 2 - start));
+  ShownSixel shown{image.width, image.height, 0};
+  if (!displayMode) {
+    const int bands = (image.height + 5) / 6 * 6;
+    const int cursorRow = (bands + terminal.cellHeight - 1) / terminal.cellHeight + 1;
+    shown.rowsScrolled = std::max(0, cursorRow - rows);
+  }
+  return shown;
+}
+
+TEST(SixelPicture, FitsTheTextAreaAndScrollsNothingInEachTerminal) {
+  const SixelTerminal terminals[] = {
+      {"mlterm", 10, 19, 2}, {"Konsole", 8, 17, 0}, {"xterm -ti vt340", 6, 13, 2}};
+  for (const SixelTerminal& terminal : terminals) {
+    for (const int rows : {25, 24}) {
+      TerminalCapabilities caps;
+      caps.sixel = true;
+      caps.cellWidth = terminal.cellWidth;
+      caps.cellHeight = terminal.cellHeight;
+      caps.sixelDisplayMode = terminal.displayModeAnswer;
+      RenderOptions render;
+      render.rows = rows;
+      GraphicsPainter painter(pictureOptionsFor(caps, render));
+      for (const Screen& screen : {policeCar(), rocket()}) {
+        const std::string bytes = painter.paint(screen, true);
+        const ShownSixel shown = showOn(terminal, bytes, rows);
+        SCOPED_TRACE(std::string(terminal.name) + ", mode " + std::to_string(screen.mode) + ", " +
+                     std::to_string(rows) + " rows");
+        EXPECT_EQ(shown.width, 80 * terminal.cellWidth);
+        EXPECT_LE(shown.height, rows * terminal.cellHeight);
+        EXPECT_GT(shown.height, (rows - 2) * terminal.cellHeight) << "nearly all of it";
+        EXPECT_EQ(shown.rowsScrolled, 0);
+        // The mode is put back as the terminal had it.
+        EXPECT_EQ(bytes.find("\x1b[?80h") != std::string::npos, terminal.displayModeAnswer == 2);
+        EXPECT_EQ(bytes.ends_with("\x1b[?80l"), terminal.displayModeAnswer == 2);
+      }
+    }
+  }
+  // Without the size of a cell the picture could be larger than the text area: Braille dots.
+  TerminalCapabilities unsized;
+  unsized.sixel = true;
+  EXPECT_EQ(pictureOptionsFor(unsized, RenderOptions{}).protocol, PictureProtocol::Braille);
+}
+
 TEST(KittyPicture, Base64) {
   EXPECT_EQ(base64("Man"), "TWFu");
   EXPECT_EQ(base64("Ma"), "TWE=");
@@ -217,6 +284,22 @@ TEST(BraillePicture, DotsInTheCellsMostCommonColourAndTheTextReadable) {
   EXPECT_EQ(shown.at(16, 40), (PictureCell{U'V', 2}));
   const CellPicture tall = braillePicture(launch, 30);
   EXPECT_EQ(tall.at(13, 43), (PictureCell{U'N', 15}));
+}
+
+TEST(BraillePicture, ThinLightLinesStayAndTheLabelsRowsBelowStayClean) {
+  // A wheel's white arc meets the red body in the cell row of the body's bottom.
+  const PictureCell wheel = braillePicture(policeCar(), 25).at(13, 37);
+  EXPECT_EQ(wheel.colour, 15);
+  EXPECT_NE(wheel.ch, U' ');
+  // Mode 12's text rows straddle two cell rows: the rest of the glyphs lights no dots.
+  const CellPicture launch = braillePicture(rocket(), 25);
+  for (int col = 1; col <= 80; ++col) {
+    EXPECT_EQ(launch.at(2, col), PictureCell{}) << "under the heading, column " << col;
+  }
+  for (int col = 40; col < 40 + 6; ++col) {
+    EXPECT_EQ(launch.at(17, col), PictureCell{}) << "under VIuuHh, column " << col;
+  }
+  EXPECT_EQ(launch.at(8, 44), (PictureCell{0x28FF, 11})) << "a fill stays filled";
 }
 
 TEST(BraillePicture, PaintsEveryRowFromTheLeftInTheGivenColours) {

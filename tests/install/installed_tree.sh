@@ -7,6 +7,10 @@ build=$1
 road=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The home and temporary directories of what runs here (a shell's history, the sound
+# server's cookie and socket, caches) are the scratch directory too, and go with it.
+export HOME=$work TMPDIR=$work
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -24,7 +28,7 @@ mv "$work/installed" "$work/moved"
 tree=$work/moved
 for file in bin/jorkki libexec/jorkki/PLAY libexec/jorkki/jorkki-window share/jorkki/anima1.anm share/jorkki/anima2.anm \
   share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt share/doc/jorkki/LICENSE \
-  share/doc/jorkki/NEWS.md share/man/man6/jorkki.6.gz \
+  share/doc/jorkki/NEWS.md share/doc/jorkki/docs/packaging.md share/man/man6/jorkki.6.gz \
   share/applications/jorkki.desktop share/icons/hicolor/scalable/apps/jorkki.svg \
   share/icons/hicolor/48x48/apps/jorkki.png; do
   [ -f "$tree/$file" ] || fail "not installed: $file"

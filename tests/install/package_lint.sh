@@ -8,6 +8,10 @@ cpack=$1
 build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The home and temporary directories of what runs here (a shell's history, the sound
+# server's cookie and socket, caches) are the scratch directory too, and go with it.
+export HOME=$work TMPDIR=$work
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -34,6 +38,12 @@ page=$(zcat "$work/root/usr/share/man/man6/jorkki.6.gz")
 grep -Eq '^\.TH JORKKI 6 "[0-9]{4}-[0-9]{2}-[0-9]{2}"' <<<"$page" || fail "the manual page's .TH has no date"
 grep -q '^\.I /usr/games/jorkki$' <<<"$page" || fail "the manual page does not name /usr/games/jorkki"
 if grep -q 'PREFIX' <<<"$page"; then fail "the manual page names PREFIX"; fi
+# It reads without a warning in a UTF-8 locale and in the POSIX one, which has no block glyph.
+for locale in C.UTF-8 C; do
+  warnings=$(LC_ALL=$locale MANWIDTH=80 man -l "$work/root/usr/share/man/man6/jorkki.6.gz" 2>&1 >/dev/null) ||
+    fail "man could not show the manual page in LC_ALL=$locale: $warnings"
+  [ -z "$warnings" ] || fail "the manual page in LC_ALL=$locale: $warnings"
+done
 
 version=$(dpkg-deb -f "$deb" Version)
 zcat "$work/root/usr/share/doc/jorkki/changelog.Debian.gz" | head -1 | grep -qF "jorkki ($version)" ||

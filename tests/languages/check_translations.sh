@@ -27,14 +27,14 @@ case "$1" in
     fixtures=$3
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    "$generator" "$scratch/ok.cpp" "$fixtures/template.pot" en "$fixtures/complete.po" \
+    "$generator" tables "$scratch/ok.cpp" "$fixtures/template.pot" en "$fixtures/complete.po" \
       2>"$scratch/ok.err" || fail "a complete translation was refused: $(cat "$scratch/ok.err")"
     grep -q '"YOU ARE ON THE \\"BEACH\\"."' "$scratch/ok.cpp" || fail "a quote in a translation is lost"
     grep -q '{"animation", "alku", "intro"}' "$scratch/ok.cpp" || fail "a context is lost"
     grep -q '"A LONG TEXT"' "$scratch/ok.cpp" || fail "a string over two lines is not joined"
     grep -q 'CHOICE?""? ' "$scratch/ok.cpp" || fail "?? is not kept apart"
     grep -q 'VANHA' "$scratch/ok.cpp" && fail "an obsolete message is in the table"
-    if "$generator" "$scratch/bad.cpp" "$fixtures/template.pot" en "$fixtures/faulty.po" \
+    if "$generator" tables "$scratch/bad.cpp" "$fixtures/template.pot" en "$fixtures/faulty.po" \
       2>"$scratch/bad.err"; then
       fail "a faulty translation was accepted"
     fi
@@ -43,7 +43,6 @@ case "$1" in
       'msgid "1 = UIMAAN": the translation is fuzzy' \
       'msgid "2 = HOTELLIIN": the translation is empty' \
       'msgid "MIKÄ ON VALINTASI? ": no translation' \
-      'msgid "HAISU": the translation is the Finnish text of another message' \
       'msgctxt "animation" msgid "alku": no translation' \
       'msgid "PITKÄ TEKSTI": "“" in the translation is not in code page 437'; do
       grep -qF "$expected" "$scratch/bad.err" || fail "not named: $expected
@@ -55,7 +54,9 @@ $(cat "$scratch/bad.err")"
     cd "$2" || fail "no source directory $2"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    find shell scenes -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
+    # The story and every front end a player meets (the headless one is the tests' and tools').
+    find shell scenes frontends app -path frontends/headless -prune -o \( -name '*.cpp' -o -name '*.h' \) \
+      -print | LC_ALL=C sort |
       xgettext --files-from=- --output="$scratch/all.pot" --extract-all --language=C++ \
         --from-code=UTF-8 --no-wrap 2>"$scratch/xgettext.err" ||
       fail "xgettext: $(cat "$scratch/xgettext.err")"  # its warnings are of the empty texts

@@ -6,6 +6,10 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The home and temporary directories of what runs here (a shell's history, the sound
+# server's cookie and socket, caches) are the scratch directory too, and go with it.
+export HOME=$work TMPDIR=$work
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 fail() {
   echo "FAIL: $*"
   exit 1

@@ -1,7 +1,8 @@
 // The three animations the game plays: each loads, plays to its end within its length, and a
-// key cuts it short.
+// key cuts it short; each language's folder has all three, timed as the Finnish ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,6 +65,25 @@ INSTANTIATE_TEST_SUITE_P(Data, GameAnimation,
                          [](const auto& test) {
                            return std::string(test.param.file).substr(0, 6);
                          });
+
+TEST(LanguageAnimations, EachLanguageFolderHasTheThreeTimedAsTheFinnishAndTheyPlayToTheirEnd) {
+  // A language's animations are its own words in the Finnish ones' pictures and timing: the
+  // game waits on them alike, whichever language plays.
+  int languages = 0;
+  for (const auto& folder : std::filesystem::directory_iterator(JORKKI_DATA_SOURCE_DIR)) {
+    if (!folder.is_directory()) continue;
+    ++languages;
+    const std::string code = folder.path().filename().string();
+    for (const char* file : {"anima1.anm", "anima2.anm", "ANIMA3.ANM"}) {
+      const Animation finnish = load(file);
+      const Animation translated = load(code + "/" + file);
+      EXPECT_EQ(translated.length(), finnish.length()) << code << "/" << file;
+      HeadlessDisplay display;
+      EXPECT_EQ(play(translated, display), PlayEnd::Finished) << code << "/" << file;
+    }
+  }
+  EXPECT_GT(languages, 0);
+}
 
 }  // namespace
 }  // namespace jorkki::anim

@@ -1,6 +1,8 @@
 // PLAY as the game starts it, through /bin/sh, for the cases that end before any terminal is
-// touched: what it says, and its status.
+// touched: what it says, and its status; and Ctrl+C in a terminal.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +80,52 @@ TEST_F(PlayProgram, WithoutAFileNameItSaysHowToUseIt) {
   const Outcome o = run("PLAY");
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.err.find("usage: PLAY FILE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+/// PLAY anima1.anm on a pseudo-terminal that answers `answers` to its questions; Ctrl+C is
+/// typed once PLAY has drawn. Returns its exit status and what it wrote.
+Outcome ctrlCInPlay(const std::string& answers) {
+  int master = -1;
+  const winsize size{25, 80, 0, 0};
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    if (chdir(JORKKI_DATA_SOURCE_DIR) == 0) {
+      execl(JORKKI_PLAY_DIR "/PLAY", "PLAY", "anima1.anm", static_cast<char*>(nullptr));
+    }
+    _exit(127);
+  }
+  std::string written;
+  bool answered = false, typed = false;
+  char buffer[65536];
+  for (pollfd p{master, POLLIN, 0}; poll(&p, 1, 10'000) > 0;) {
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    written.append(buffer, static_cast<std::size_t>(n));
+    if (!answered && written.find("\x1b[c") != std::string::npos) {
+      answered = write(master, answers.data(), answers.size()) > 0;
+    } else if (answered && !typed && written.find("\x1b[2J") != std::string::npos) {
+      typed = write(master, "\x03", 1) == 1;
+    }
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(master);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, written, ""};
+}
+
+TEST(PlayInATerminal, CtrlCEndsTheAnimationWithOrWithoutTheKittyKeyboardProtocol) {
+  // The kitty protocol would tell Ctrl alone first, and PLAY end on it: it keeps the classic
+  // keyboard, so Ctrl+C reaches it as Ctrl+C, as in every other terminal.
+  for (const std::string& answers : {"\x1b[?0u\x1b[?62;22c"s, "\x1b[?62;22c"s}) {
+    const Outcome o = ctrlCInPlay(answers);
+    EXPECT_EQ(o.status, 0) << "it ended as an animation ends";
+    EXPECT_EQ(o.out.find("\x1b[>"), std::string::npos) << "no kitty keyboard";
+  }
 }
 
 }  // namespace

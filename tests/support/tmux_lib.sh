@@ -6,6 +6,10 @@
 # time.
 
 work=$(mktemp -d)
+# The home and temporary directories of what runs here (a shell's history, the sound
+# server's cookie and socket, caches) are the scratch directory too, and go with it.
+export HOME=$work TMPDIR=$work
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 tmux_socket=$work/tmux
 fail_label=${fail_label:-}
 tm() { tmux -S "$tmux_socket" -f /dev/null "$@"; }
@@ -13,6 +17,11 @@ end_tmux_servers() {
   local socket
   for socket in "$work"/tmux*; do
     [ -S "$socket" ] && tmux -S "$socket" kill-server 2>/dev/null || true
+  done
+  # The panes' programs end after the server does, and may still write there as they go.
+  for _ in 1 2 3 4 5; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.1
   done
   rm -rf "$work"
 }
@@ -32,7 +41,7 @@ fresh_server() {
 shell_flags=
 start_shell() {
   tm new-session -d -s e2e -x 80 -y 25 \
-    "cd '$work' && exec env PS1='$ ' LANG=C.UTF-8 $* bash --norc --noprofile $shell_flags -i"
+    "cd '$work' && exec env PS1='$ ' HISTFILE= LANG=C.UTF-8 $* bash --norc --noprofile $shell_flags -i"
 }
 
 screen() { tm capture-pane -p -t e2e; }

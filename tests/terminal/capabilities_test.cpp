@@ -126,6 +126,9 @@ TEST(Capabilities, ADirectColourReadBackAsSetMeans24BitColour) {
   const std::size_t asked = q.find("\x1b[0;38;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m");
   EXPECT_LT(asked, q.find("\x1b[c"));
   EXPECT_LT(q.find("\x1b]12;?\x1b\\"), q.find("\x1b[c"));
+  // In the same round: the cursor's style (DECRQSS) and the sixel display mode (DECRQM).
+  EXPECT_LT(q.find("\x1bP$q q\x1b\\"), q.find("\x1b[c"));
+  EXPECT_LT(q.find("\x1b[?80$p"), q.find("\x1b[c"));
 }
 
 TEST(Capabilities, AnswersAndSettingsMakeTheCapabilities) {

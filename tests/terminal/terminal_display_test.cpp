@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -59,9 +60,9 @@ class DisplayOnPty : public ::testing::Test {
     }
     return shown;
   }
-  std::vector<Key> waitForKeys() {
+  std::vector<Key> waitForKeys(std::optional<Micros> deadline = std::nullopt) {
     std::vector<Key> keys;
-    display_->waitForInput(std::nullopt, keys);
+    display_->waitForInput(deadline, keys);
     return keys;
   }
   void resize(unsigned short cols, unsigned short rows) {
@@ -268,6 +269,134 @@ TEST_F(DisplayOnPty, CtrlCWhileTheWindowIsTooSmallQuitsAtOnce) {
   resize(80, 24);  // large enough: the animation gets the terminal
   display_->suspend();
   EXPECT_TRUE(outputProcessing());
+}
+
+TEST_F(DisplayOnPty, TheAnswersOfMltermKonsoleAndXtermMakeTheirCapabilities) {
+  struct Row {
+    const char *name, *term, *answers;
+    winsize size;
+    int cellWidth, cellHeight;
+    std::optional<int> cursorStyle;
+    int displayMode;
+    ColorDepth depth;
+  };
+  const Row rows[] = {
+      {"mlterm",
+       "xterm",
+       "\x1b[6;19;10t\x1bP1$r0;38;5;16m\x1b\\\x1bP1$r2 q\x1b\\\x1b[?80;2$y"
+       "\x1b[?63;1;2;3;4;6;7;15;18;22;29c",
+       {25, 80, 800, 475},
+       10,
+       19,
+       2,
+       2,
+       ColorDepth::Palette256},
+      {"Konsole",
+       "xterm-256color",
+       "\x1b[6;17;8t\x1b[?62;1;4c",
+       {25, 80, 646, 434},
+       8,
+       17,
+       std::nullopt,
+       0,
+       ColorDepth::Palette256},
+      // No cell size told: the size call's pixels, xterm's border of 2 pixels a side with them.
+      {"xterm",
+       "xterm",
+       "\x1bP1$r0;38:2::1:2:3m\x1b\\\x1b]12;rgb:0000/0000/0000\x1b\\\x1bP1$r2 q\x1b\\"
+       "\x1b[?80;2$y\x1b[?63;1;2;4;6;9;15;16;22;28c",
+       {25, 80, 484, 329},
+       6,
+       13,
+       2,
+       2,
+       ColorDepth::TrueColor},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    setenv("TERM", r.term, 1);
+    ioctl(master_, TIOCSWINSZ, &r.size);
+    terminalSends(r.answers);
+    const TerminalCapabilities& caps = start().capabilities();
+    EXPECT_TRUE(caps.sixel);
+    EXPECT_EQ(caps.cellWidth, r.cellWidth);
+    EXPECT_EQ(caps.cellHeight, r.cellHeight);
+    EXPECT_EQ(caps.cursorStyle, r.cursorStyle);
+    EXPECT_EQ(caps.sixelDisplayMode, r.displayMode);
+    EXPECT_EQ(caps.depth, r.depth);
+    EXPECT_TRUE(waitForKeys(display_->clock().now()).empty()) << "no answer is typed";
+    display_.reset();
+    written();
+  }
+}
+
+/// The cursor style the bytes leave the terminal in: the last DECSCUSR's number, -1 if none.
+int cursorStyleLeft(const std::string& bytes) {
+  const std::size_t end = bytes.rfind(" q");
+  if (end == std::string::npos) return -1;
+  const std::size_t start = bytes.rfind("\x1b[", end);
+  return std::stoi(bytes.substr(start + 2, end - start - 2));
+}
+
+TEST_F(DisplayOnPty, EveryWayOutPutsBackTheCursorStyleTheTerminalHad) {
+  enum class Way { Normal, BreakWhileTooSmall, Terminate, HangUp };
+  Screen typing;
+  typing.text.cursor = CursorPos{3, 5};
+  typing.text.cursorVisible = true;  // an underline while a line is typed
+  // The farewell, the ending and Ctrl+C at a question all end the game through finish().
+  const auto end = [&](Way way) {
+    switch (way) {
+      case Way::Normal:
+        display_->finish();
+        break;
+      case Way::BreakWhileTooSmall:
+        resize(60, 20);
+        terminalSends("\x03");
+        try {
+          waitForKeys();
+        } catch (const ProgramExit&) {
+          display_.reset();
+        }
+        break;
+      case Way::Terminate:
+      case Way::HangUp:
+        raise(way == Way::Terminate ? SIGTERM : SIGHUP);  // dies by it, the terminal restored
+        break;
+    }
+  };
+  for (const char* answer : {"\x1bP1$r2 q\x1b\\", "\x1bP0$r\x1b\\", ""}) {
+    const int found = std::string_view(answer).starts_with("\x1bP1") ? 2 : 0;
+    for (const Way way : {Way::Normal, Way::BreakWhileTooSmall, Way::Terminate, Way::HangUp}) {
+      SCOPED_TRACE(std::to_string(found) + ", way " + std::to_string(static_cast<int>(way)));
+      resize(80, 25);
+      terminalSends(std::string(answer) + "\x1b[?62;22c");
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        start().present(typing);
+        end(way);
+        display_.reset();
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      const std::string out = written();
+      ASSERT_NE(out.find("\x1b[3 q"), std::string::npos) << "the underline was shown";
+      EXPECT_EQ(cursorStyleLeft(out), found);
+    }
+  }
+}
+
+TEST_F(DisplayOnPty, MutedTheGameRingsNoBell) {
+  TerminalSettings muted;
+  muted.mute = true;
+  terminalSends(kDeviceAttributes);
+  start(muted);
+  written();
+  terminalSends("\xe2\x82\xacx");  // a character the PC lacks: the editor's refusal
+  EXPECT_EQ(waitForKeys(), std::vector<Key>{Key::character('x')});
+  display_->beep();  // the line editor's beep: Up at a question, a full line
+  EXPECT_EQ(written().find('\a'), std::string::npos);
 }
 
 TEST_F(DisplayOnPty, ACharacterThePcLacksBeepsAndTheRestIsTyped) {

@@ -2,17 +2,19 @@
 // road played with real keys to its end, the canvas compared pixel for pixel with the headless
 // drawing of the same steps (PICTURE_PREVIEW) at the title, the beach, the police car, the
 // rocket and the closing screen; the intro moving; a reload in the middle landing on the same
-// screen; a phone's typing reaching the game; the English game chosen on the page and kept
+// screen; a phone's typing reaching the game; each translated game chosen on the page and kept
 // over a reload; and the module alone (tests/web/module/module.html), handed what a page may
 // hand it: a saved game too large, with a time past any game's, a NUL, entries the game never
 // reaches or of another version; a language pack of another language or build; arguments; and
 // its key table. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here} from './harness.mjs';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository, here} from './harness.mjs';
 import {siteFolder, removePictures, assertShows, play} from './screens.mjs';
+import {readPo, translationCodes} from '../../tools/page_texts.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
 
 let site;
@@ -139,35 +141,46 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   }
 });
 
-test('English chosen on the page: its intro plays, its title is drawn, and a reload goes on in English', async () => {
-  const page = await open();
-  await play(page, [ANIMATION]);  // a Finnish game under way, to be offered again
-  await page.click('#language [data-lang="en"]');
-  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-  await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
-  assert.equal(await page.$eval('#mute', (b) => b.textContent), 'Sound on');
-  assert.equal(await page.title(), 'Jorkki Pölhölläinen: Sunscreen Odyssey');
-
-  // The switch is remembered: the next visit's new game is English.
-  await page.reload();
-  await until(page, () => !document.getElementById('offer').hidden);
-  assert.equal(await page.$eval('#restart', (b) => b.textContent), 'New game');
-  await page.click('#restart');
-  await until(page, () => /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
-  const first = await canvasPixels(page);
-  await new Promise((r) => setTimeout(r, 400));
-  assert.notEqual((await canvasPixels(page)).data, first.data, 'the English intro moves');
-  const done = await play(page, [ANIMATION]);
-  await assertShows(page, [], 'the English title', 'en');
-  await play(page, ['1'], done);
-  await assertShows(page, ['1'], 'the English beach', 'en');
-
-  await page.reload();
-  await until(page, () => !document.getElementById('offer').hidden);
-  await page.click('#resume');
-  await assertShows(page, ['1'], 'the English beach again', 'en');
-  assert.equal((await journals(page))[0].language, 'en');
+/// Each translation the build makes (po/, in the order the page offers them), with its words:
+/// the translation of a Finnish message.
+const translations = translationCodes(join(repository, 'po')).map((code) => {
+  const entries = readPo(readFileSync(join(repository, 'po', `${code}.po`), 'utf8'));
+  const words = new Map(entries.map((e) => [e.id, e.translation]));
+  return {code, tr: (finnish) => words.get(finnish)};
 });
+
+for (const {code, tr} of translations) {
+  test(`${code} chosen on the page: its intro plays, its title is drawn, and a reload goes on in it`, async () => {
+    const page = await open();
+    await play(page, [ANIMATION]);  // a Finnish game under way, to be offered again
+    await page.click(`#language [data-lang="${code}"]`);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), code);
+    await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
+    assert.equal(await page.$eval('#mute', (b) => b.textContent), tr('Ääni päällä'));
+    assert.equal(await page.title(), tr('Jorkki Pölhölläinen: Aurinkorasvaretki'));
+
+    // The switch is remembered: the next visit's new game is in the language chosen.
+    await page.reload();
+    await until(page, () => !document.getElementById('offer').hidden);
+    assert.equal(await page.$eval('#restart', (b) => b.textContent), tr('Uusi peli'));
+    await page.click('#restart');
+    await until(page, (intro) => document.getElementById('transcript').textContent.includes(intro),
+      tr('[Animaatio: alku]'));
+    const first = await canvasPixels(page);
+    await new Promise((r) => setTimeout(r, 400));
+    assert.notEqual((await canvasPixels(page)).data, first.data, `the intro moves (${code})`);
+    const done = await play(page, [ANIMATION]);
+    await assertShows(page, [], `the title (${code})`, code);
+    await play(page, ['1'], done);
+    await assertShows(page, ['1'], `the beach (${code})`, code);
+
+    await page.reload();
+    await until(page, () => !document.getElementById('offer').hidden);
+    await page.click('#resume');
+    await assertShows(page, ['1'], `the beach again (${code})`, code);
+    assert.equal((await journals(page))[0].language, code);
+  });
+}
 
 test('the page takes from the browser exactly the keys the game says it takes', async () => {
   const context = await browser.createBrowserContext();
@@ -266,6 +279,8 @@ async function moduleRun(page, options) {
       options.jorkkiLanguagePack = bytes.buffer;
       delete options.pack;
     }
+    const failIn = options.failIn;
+    delete options.failIn;
     let done;
     const finished = new Promise((resolve) => (done = resolve));
     options.jorkkiHost = {
@@ -278,7 +293,14 @@ async function moduleRun(page, options) {
       languageRejected: (reason) => log.languageRejected.push(reason),
       ended: (status) => log.ended.push(status) && done(),
     };
-    await createJorkki(options);
+    if (failIn) {
+      const own = options.jorkkiHost[failIn];
+      options.jorkkiHost[failIn] = (...args) => {
+        own(...args);
+        throw new Error(`the page's ${failIn} failed`);
+      };
+    }
+    await createJorkki(options).catch((error) => log.ended.length || log.ended.push(`not made: ${error}`));
     await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 10000))]);
     return log;
   }, options);
@@ -348,4 +370,16 @@ test("the module's key table: what the page keeps from the browser, shares with 
     return cases.map(([key, modifiers]) => game.jorkkiKeyPolicy({key, ...modifiers}));
   }, cases);
   cases.forEach(([key, modifiers, use], i) => assert.equal(uses[i], use, `${JSON.stringify(modifiers)} ${key}`));
+});
+
+test('whatever stops the program short still ends the game, once', async () => {
+  // An error thrown by the page's own host stands for any fault the C++ cannot catch: before the
+  // game first waits (the intro's first picture) and after it has woken (its first tone).
+  const page = await watchedPage(browser, site.url);  // its errors are the point here
+  await page.goto(site.url + 'module.html');
+  for (const [failIn, options] of [['present', {}], ['text', {}]]) {
+    const log = await moduleRun(page, {jorkkiSeed: 1, failIn, ...options});
+    assert.deepEqual(log.ended, [1], `a failing ${failIn}`);
+  }
+  await page.close();
 });

@@ -1,7 +1,7 @@
 // The browser's language packs: the one the build makes reads back as the built-in tables and
 // the language's animations, a cut or damaged one is refused with a reason, and the game plays
 // the pack's language.
-#include "frontends/web/language_pack.h"
+#include "console/language_pack.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(LanguagePack, TheBuildsPackHoldsTheBuiltInTablesAndTheLanguagesAnimations) 
     EXPECT_EQ(pack->entries[i].translation, builtIn.entries[i].translation);
   }
   std::vector<std::string> names;
-  for (const anim::EmbeddedFile& file : pack->files) {
+  for (const PackedFile& file : pack->files) {
     names.emplace_back(file.name);
     EXPECT_EQ(file.bytes,
               fileBytes(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + std::string(file.name)));

@@ -56,7 +56,7 @@ async function open({context, phone = false, landscape = false} = {}) {
   return page;
 }
 
-const ready = (page) => until(page, () => globalThis.mockJorkkiKeys !== undefined && document.getElementById('screen').width > 0);
+const ready = (page) => until(page, () => globalThis.mockJorkkiDrawn === true);
 async function typeLine(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
@@ -313,38 +313,111 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   assert.equal(journal.entries.length, 5);
 });
 
-test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+/// A page whose audio is watched: each AudioContext made (and whether a gesture was under way
+/// then), each oscillator's type, and each value set on an audio parameter at a time.
+async function listeningPage(options) {
   const page = await watchedPage(browser, site.url, {context: await freshContext()});
   pages.push(page);
+  if (options) await page.emulate(options);
   await page.evaluateOnNewDocument(() => {
-    globalThis.waves = [];
-    const create = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
+    globalThis.audio = {contexts: [], waves: [], events: []};
+    const Real = AudioContext;
+    globalThis.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        globalThis.audio.contexts.push({context: this, gesture: navigator.userActivation.isActive});
+      }
+    };
+    const create = Real.prototype.createOscillator;
+    Real.prototype.createOscillator = function () {
       const wave = create.call(this);
-      const start = wave.start.bind(wave);
-      wave.start = (when) => {
-        globalThis.waves.push({type: wave.type, frequency: wave.frequency.value, when});
-        start(when);
-      };
+      globalThis.audio.waves.push(wave);
       return wave;
+    };
+    const params = new WeakMap();
+    const set = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, time) {
+      if (!params.has(this)) params.set(this, params.size ?? 0);
+      globalThis.audio.events.push({param: this === globalThis.audio.waves[0]?.frequency ? 'frequency' : 'gain', value, time});
+      return set.call(this, value, time);
     };
   });
   await page.goto(site.url);
+  return page;
+}
+const running = (page) => page.evaluate(() => globalThis.audio.contexts.map((c) => [c.context.state, c.gesture]));
+
+/// The tones the audio clock was given: [frequency, start, end] each, from the frequency set at
+/// each start and the gate opened then and shut at the end.
+const scheduled = (page) => page.evaluate(() => {
+  const tones = [];
+  for (const e of globalThis.audio.events) {
+    if (e.param === 'frequency') tones.push([e.value, e.time, null]);
+    else if (e.value === 0 && tones.length && tones.at(-1)[2] === null) tones.at(-1)[2] = e.time;
+  }
+  return tones;
+});
+
+test('tones play as square waves from the first key on, and the sound switch is remembered', async () => {
+  const page = await listeningPage();
   await ready(page);
   await typeLine(page, 'tone');
-  const waves = await until(page, () => globalThis.waves.length === 3 && globalThis.waves);
-  assert.deepEqual(waves.map((w) => [w.type, w.frequency]), [['square', 440], ['square', 660], ['square', 880]]);
-  assert.ok(waves[1].when - waves[0].when > 0.099 && waves[2].when - waves[1].when > 0.099, 'one after another');
+  await until(page, () => globalThis.audio.events.length >= 6);
+  assert.deepEqual(await page.evaluate(() => globalThis.audio.waves.map((w) => w.type)), ['square']);
+  const tones = await scheduled(page);
+  assert.deepEqual(tones.map(([f]) => f), [440, 660, 880]);
+  tones.forEach(([, start, end]) => assert.ok(Math.abs(end - start - 0.1) < 1e-6, 'a tenth of a second each'));
 
   await page.click('#mute');
   assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'true');
   await typeLine(page, 'tone');
   await until(page, () => document.getElementById('transcript').textContent.split('? tone').length === 3);
-  assert.equal(await page.evaluate(() => globalThis.waves.length), 3);
+  assert.equal((await scheduled(page)).length, 3, 'none while muted');
   await page.reload();
   await until(page, () => !document.getElementById('offer').hidden);
   assert.equal(await page.$eval('#mute', (e) => [e.getAttribute('aria-pressed'), e.textContent].join()), 'true,Ääni pois');
   await page.click('#mute');  // back on for the next tests
+});
+
+test('tones handed over one by one follow each other on the audio clock with no gap', async () => {
+  const page = await listeningPage();
+  await ready(page);
+  await typeLine(page, 'sweep');
+  await until(page, () => globalThis.audio.events.filter((e) => e.param === 'frequency').length === 20);
+  const tones = await scheduled(page);
+  assert.deepEqual(tones.map(([f]) => f), Array.from({length: 20}, (_, n) => 200 + 10 * n));
+  for (let i = 1; i < tones.length; ++i) {
+    assert.equal(tones[i][1], tones[i - 1][2], `tone ${i + 1} starts as tone ${i} ends`);
+  }
+  // And the gate stays open at each join: the last value set at that time opens it.
+  const gate = await page.evaluate(() => globalThis.audio.events.filter((e) => e.param === 'gain' && e.value <= 1));
+  for (const [, start] of tones.slice(1)) {
+    assert.equal(gate.filter((e) => e.time === start).at(-1).value, 1, `open at ${start}`);
+  }
+});
+
+test('the sound starts with the first gesture, however the player begins', async () => {
+  const phone = {viewport: {width: 360, height: 740, isMobile: true, hasTouch: true}, userAgent: 'Mozilla/5.0 (Linux; Android 13) Mobile'};
+  // [what the player does first, then what]
+  const beginnings = [
+    ['Shift alone, then a letter', null, async (page) => {
+      await page.keyboard.press('Shift');
+      await page.keyboard.press('a');
+    }],
+    ['Ctrl alone, then a click', null, async (page) => {
+      await page.keyboard.press('Control');
+      await page.click('#screen');
+    }],
+    ['a touch on the key row', phone, (page) => page.tap('#keys [data-key="Escape"]')],
+    ['a tap on a choice', phone, (page) => page.tap('#answer button')],
+  ];
+  for (const [what, emulation, begin] of beginnings) {
+    const page = await listeningPage(emulation);
+    await ready(page);
+    await begin(page);
+    await until(page, () => globalThis.audio.contexts.some((c) => c.context.state === 'running'));
+    assert.deepEqual(await running(page), [['running', true]], what);
+  }
 });
 
 test('the language switch is remembered for the next game', async () => {
@@ -491,4 +564,97 @@ test('a phone on its side: the screen fills the height', async () => {
   const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.height - 360) < 1, `the screen fills the height: ${box.height}`);
   assert.ok(box.right <= 740, 'and stays on the screen');
+});
+
+test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a message, the field at a word', async () => {
+  const page = await open({phone: true});
+  await ready(page);
+  const panel = () => page.evaluate(() => ({
+    reading: [...document.querySelectorAll('#reading div')].map((d) => [d.textContent, d.className]),
+    buttons: [...document.querySelectorAll('#answer button')].map((b) => b.textContent),
+    field: document.getElementById('typing').parentElement.id,
+    focused: document.activeElement.id,
+  }));
+  const first = await panel();
+  assert.deepEqual(first.reading, [['JORKKI (koe)', ''], ['1 = UIMAAN', ''], ['2 = HOTELLIIN', ''], ['?', 'prompt']]);
+  assert.deepEqual(first.buttons, ['1 = UIMAAN', '2 = HOTELLIIN']);
+  const size = await page.$eval('#answer button', (b) => [b.getBoundingClientRect().height, getComputedStyle(b).fontSize]);
+  assert.ok(size[0] >= 44 && parseFloat(size[1]) >= 16, `a button to tap: ${size}`);
+
+  // A tap types the number and Enter, as the keyboard would.
+  await page.tap('#answer button:nth-child(2)');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? 2'));
+  assert.deepEqual((await journals(page))[0].entries, ['key:2', 'key:Enter']);
+  assert.deepEqual((await panel()).reading, [['? 2', 'prompt']], 'the screen after the answer');
+
+  // A message that waits for a key: one button, which ends the wait and types nothing.
+  await page.tap('#screen');
+  await typeLine(page, 'viesti');
+  await until(page, () => document.querySelector('#answer .go-on'));
+  assert.deepEqual((await panel()).buttons, ['Jatka ▶']);
+  await page.tap('#answer .go-on');
+  await until(page, () => document.getElementById('reading').textContent.includes('JATKUU'));
+  assert.deepEqual((await journals(page))[0].entries.slice(-1), ['key:Shift']);
+  assert.deepEqual((await panel()).buttons, ['1 = JUU', '2 = EI']);
+
+  // A question that takes a word: its field, focused so that the phone's keyboard comes up.
+  await typeLine(page, 'sana');
+  await until(page, () => document.getElementById('typing').parentElement.id === 'answer');
+  const word = await panel();
+  assert.deepEqual([word.buttons, word.field, word.focused], [[], 'answer', 'typing']);
+  assert.equal(await shown(page, '#typing'), true);
+  await typeLine(page, 'ja');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? ja'));
+  await typeLine(page, 'viesti');
+  await until(page, () => document.querySelector('#answer .go-on'));
+  assert.equal((await panel()).field, 'frame', 'out of sight again where no word is asked');
+});
+
+test('the panel at phone, tablet-like and computer sizes: readable, nothing sideways, the screen in view with a note', async () => {
+  // [width, height, touch]
+  for (const [width, height, touch] of [[320, 568, true], [360, 740, true], [740, 360, true], [1280, 800, false]]) {
+    const context = await freshContext();
+    const page = await watchedPage(browser, site.url, {context});
+    pages.push(page);
+    await page.emulate({
+      viewport: {width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch, isLandscape: width > height},
+      userAgent: touch ? 'Mozilla/5.0 (Linux; Android 13) Mobile' : 'Mozilla/5.0 (X11; Linux x86_64)',
+    });
+    if (!touch) await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":true}'));
+    await page.goto(site.url);
+    await ready(page);
+    await typeLine(page, 'x');
+    await page.click('#language [data-lang="en"]');  // a note: the language changes in the next game
+    await until(page, () => !document.getElementById('note').hidden);
+    const seen = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const inView = (b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth + 0.5 && b.bottom <= innerHeight + 0.5;
+      return {
+        sideways: document.scrollingElement.scrollWidth - innerWidth,
+        screen: inView(box('screen')),
+        note: inView(box('note')),
+        panel: inView(box('panel')) && box('panel').width > 0,
+        font: Math.min(...[...document.querySelectorAll('#reading div, #answer button')].map((e) => parseFloat(getComputedStyle(e).fontSize))),
+      };
+    });
+    const size = `${width} x ${height}`;
+    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: true, font: seen.font}, size);
+    assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
+  }
+});
+
+test('on a computer the panel waits behind the switch "Teksti", which the page remembers', async () => {
+  const page = await open();
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), false);
+  const before = await page.$eval('#screen', (c) => c.getBoundingClientRect().width);
+  await page.click('#reading-switch');
+  assert.equal(await shown(page, '#panel'), true);
+  assert.equal(await page.$eval('#reading-switch', (b) => b.getAttribute('aria-pressed')), 'true');
+  assert.ok(await page.$eval('#screen', (c) => c.getBoundingClientRect().width) < before, 'the screen makes room');
+  await page.reload();
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), true);
+  await page.click('#language [data-lang="en"]');
+  assert.equal(await page.$eval('#reading-switch', (b) => b.textContent), 'Text');
 });

@@ -9,6 +9,12 @@ for tool in node npm; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: the browser tests are skipped"; exit 77; }
 done
 [ -x "$chromium" ] || { echo "$chromium is not installed: the browser tests are skipped"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The home and temporary directories of what runs here (a shell's history, the sound
+# server's cookie and socket, caches) are the scratch directory too, and go with it.
+export HOME=$work TMPDIR=$work
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 if [ "${1:-}" = --install ]; then
   if ! [ -f "$here/node_modules/puppeteer-core/package.json" ]; then
     cd "$here" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
@@ -16,4 +22,4 @@ if [ "${1:-}" = --install ]; then
   exit 0
 fi
 export CHROMIUM=$chromium
-exec node "$here/$1"
+node "$here/$1"

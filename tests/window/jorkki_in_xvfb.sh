@@ -22,6 +22,10 @@ for tool in Xvfb openbox xdotool import; do
 done
 
 work=$(mktemp -d)
+# The home and temporary directories of what runs here (a shell's history, the sound
+# server's cookie and socket, caches) are the scratch directory too, and go with it.
+export HOME=$work TMPDIR=$work
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 xvfb_pid=
 wm_pid=
 game_pid=

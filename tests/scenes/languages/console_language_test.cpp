@@ -13,11 +13,12 @@ namespace {
 // Sorted by context, then by the Finnish text, as the build writes the tables.
 constexpr CatalogEntry kEntries[] = {
     {"", "%s OLKAA HYVÄ.", "HERE, %s, ENJOY."},
+    {"", "KAHVI", "TEKSTI"},  // a translation that is another message's Finnish text
     {"", "KYSYMYS? ", "QUESTION? "},
     {"", "TEKSTI", "TEXT"},
     {"answer", "JA", "YES"},
 };
-constexpr Catalog kTestLanguage{"xx", kEntries};
+constexpr Catalog kTestLanguage{"xx", kEntries, "Test"};
 
 TEST(ConsoleLanguage, TextsAndPromptsAreTranslatedTheTypedLinesAreNot) {
   GameRun run;
@@ -25,7 +26,7 @@ TEST(ConsoleLanguage, TextsAndPromptsAreTranslatedTheTypedLinesAreNot) {
   c.setCatalog(&kTestLanguage);
   EXPECT_EQ(c.language(), "xx");
   c.printLine("TEKSTI");
-  c.printLine(Typed{"TEKSTI"});
+  c.printLine(Verbatim{"TEKSTI"});
   c.printLine("EI KÄÄNNÖSTÄ");  // a text the language lacks stays as it is
   run.display.answer("TEKSTI");
   EXPECT_EQ(c.inputLine("KYSYMYS? "), "TEKSTI");
@@ -40,6 +41,15 @@ TEST(ConsoleLanguage, TextsAndPromptsAreTranslatedTheTypedLinesAreNot) {
   c.setCatalog(nullptr);
   EXPECT_EQ(c.language(), "fi");
   EXPECT_EQ(c.tr("TEKSTI"), "TEKSTI");
+}
+
+TEST(ConsoleLanguage, ARowPlacedFromTranslatedPiecesIsPrintedAsItIsNotTranslatedAgain) {
+  GameRun run;
+  Console& c = run.console;
+  c.setCatalog(&kTestLanguage);
+  c.printLine(Verbatim{placed(c, {{3, "KAHVI"}, {12, "TEKSTI"}})});
+  EXPECT_TRUE(rowText(c.screen().text, 1).starts_with("  TEKSTI   TEXT "))
+      << rowText(c.screen().text, 1);
 }
 
 TEST(ConsoleLanguage, TheTypedLineStandsWhereTheTranslationPutsItEachPieceByTheFitRule) {

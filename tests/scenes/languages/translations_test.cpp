@@ -3,6 +3,8 @@
 // layout and shows no Finnish text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,14 +48,17 @@ std::vector<RoadAction> winningActions() {
 }
 
 /// The Finnish texts that read otherwise in `catalog`, long enough not to turn up by chance
-/// inside a translated line.
+/// inside a translated line, and with a letter: a row of stars is no language's.
 std::vector<std::string_view> finnishOnlyTexts(const Catalog& catalog) {
   std::vector<std::string_view> texts;
   for (const CatalogEntry& entry : catalog.entries) {
     std::string_view original = entry.original;
     while (!original.empty() && original.front() == ' ') original.remove_prefix(1);
     while (!original.empty() && original.back() == ' ') original.remove_suffix(1);
-    if (original.size() >= 6 && entry.translation.find(original) == std::string_view::npos) {
+    const bool hasLetter = std::ranges::any_of(
+        original, [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; });
+    if (original.size() >= 6 && hasLetter &&
+        entry.translation.find(original) == std::string_view::npos) {
       texts.push_back(original);
     }
   }
@@ -179,17 +184,20 @@ TEST(Translations, TheCreditsRowsInTheGamesOwnLanguageAreWholeUnderTheirName) {
   }
 }
 
-TEST(Translations, TheEnglishCreditsPutTheNameOneBlankBehindItsText) {
-  GameRun run;
-  run.console.setCatalog(findCatalog("en"));
-  try {
-    showCreditsPage(run.console);
-  } catch (const ProgramExit&) {
-  }
-  for (auto [row, before] :
-       {std::pair{5, "Kiitos kun pelasit"}, std::pair{11, "Pelaa ja nauti, sillä"}}) {
-    const std::string shown = rowText(run.console.screen().text, row);
-    EXPECT_TRUE(shown.starts_with("  " + std::string(run.console.tr(before)) + " JORKKI")) << shown;
+TEST(Translations, EachTranslationsCreditsPutTheNameOneBlankBehindItsText) {
+  for (const Catalog& catalog : builtInCatalogs()) {
+    GameRun run;
+    run.console.setCatalog(&catalog);
+    try {
+      showCreditsPage(run.console);
+    } catch (const ProgramExit&) {
+    }
+    for (auto [row, before] :
+         {std::pair{5, "Kiitos kun pelasit"}, std::pair{11, "Pelaa ja nauti, sillä"}}) {
+      const std::string shown = rowText(run.console.screen().text, row);
+      EXPECT_TRUE(shown.starts_with("  " + std::string(run.console.tr(before)) + " JORKKI"))
+          << catalog.language << ": " << shown;
+    }
   }
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "console/language_pack.h"
 #include "frontends/web/dom_keys.h"
 #include "frontends/web/journal.h"
-#include "frontends/web/language_pack.h"
 #include "frontends/web/story_version.h"
 #include "frontends/web/web_game.h"
 #include "frontends/web/web_host.h"

@@ -53,8 +53,12 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   try {
-    jorkki::TerminalDisplay terminal(STDIN_FILENO, STDOUT_FILENO,
-                                     jorkki::TerminalSettings::fromEnvironment());
+    // The classic keyboard, whatever the terminal offers: Ctrl+C ends the animation and the
+    // game goes on, in every terminal. Told Ctrl alone (the kitty keyboard protocol), PLAY
+    // would end on it, and the C after it would reach the game waiting behind it as a Break.
+    jorkki::TerminalSettings settings = jorkki::TerminalSettings::fromEnvironment();
+    settings.kittyKeyboard = false;
+    jorkki::TerminalDisplay terminal(STDIN_FILENO, STDOUT_FILENO, settings);
     play(*animation, terminal);
     terminal.finish();
   } catch (const jorkki::ProgramExit& exit) {  // the terminal went away

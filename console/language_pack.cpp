@@ -1,4 +1,4 @@
-#include "frontends/web/language_pack.h"
+#include "console/language_pack.h"
 
 #include <cstdint>
 #include <tuple>
@@ -15,6 +15,15 @@ std::uint32_t languagePackHash(std::string_view bytes) {
 }
 
 namespace {
+
+void appendNumber(std::string& out, std::uint32_t number) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((number >> (8 * i)) & 0xFF);
+}
+
+void appendText(std::string& out, std::string_view text) {
+  appendNumber(out, static_cast<std::uint32_t>(text.size()));
+  out += text;
+}
 
 /// Reads the pack's numbers and strings, each checked against what is left of it.
 class PackReader {
@@ -47,6 +56,28 @@ class PackReader {
 };
 
 }  // namespace
+
+std::string writeLanguagePack(std::string_view version, std::string_view code,
+                              std::span<const CatalogEntry> entries,
+                              std::span<const PackedFile> files) {
+  std::string body;
+  appendText(body, version);
+  appendText(body, code);
+  appendNumber(body, static_cast<std::uint32_t>(entries.size()));
+  for (const CatalogEntry& entry : entries) {
+    appendText(body, entry.context);
+    appendText(body, entry.original);
+    appendText(body, entry.translation);
+  }
+  appendNumber(body, static_cast<std::uint32_t>(files.size()));
+  for (const PackedFile& file : files) {
+    appendText(body, file.name);
+    appendText(body, file.bytes);
+  }
+  std::string out(kLanguagePackMagic);
+  appendNumber(out, languagePackHash(body));
+  return out + body;
+}
 
 std::optional<LanguagePack> readLanguagePack(std::string bytes, std::string& error) {
   LanguagePack pack;

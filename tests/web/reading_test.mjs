@@ -1,0 +1,36 @@
+// The reading panel's reading of the screen's text, in node: the choices to tap, the screens
+// that wait for a key, the questions that take a word.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {choicesIn, readScreen} from '../../web/reading.js';
+
+const PRESS_ENTER = '[Paina Enteriä]';
+
+test('each numbered choice is one to tap, the gaps in the numbers too', () => {
+  // [lines, the choices' answers and labels]
+  const cases = [
+    [['OLET UIMARANNALLA.', '1 = UIMAAN', '2 = HOTELLIIN', 'MIKÄ ON VALINTASI? '],
+      [['1', '1 = UIMAAN'], ['2', '2 = HOTELLIIN']]],
+    [['HOTELLIIN ON KOLME OVEA.', 'MIKÄ OVI? (4 = RANNALLE)'],
+      [['1', '1'], ['2', '2'], ['3', '3'], ['4', '4 = RANNALLE']]],
+    [['1 = JOO    2 = EN'], [['1', '1 = JOO'], ['2', '2 = EN']]],  // side by side
+    [['  3 = ---------∩∩ ∩∩-------------, JA MENETKIN USA:AN'],
+      [['1', '1'], ['2', '2'], ['3', '3 = ---------∩∩ ∩∩-------------, JA MENETKIN USA:AN']]],
+    [['1 = A', '1 = B'], [['1', '1 = A']]],  // the first of one number
+    [['Money!Money!Money!', '1', '2', '3'], []],  // numbers in a picture are no choices
+    [['HINTA 5=5'], []],
+  ];
+  for (const [lines, choices] of cases) {
+    assert.deepEqual(choicesIn(lines).map((c) => [c.answer, c.label]), choices, lines.join(' / '));
+  }
+});
+
+test('a screen waits for a key, offers choices, or asks for a word', () => {
+  const message = readScreen(['ISTUSKELET', PRESS_ENTER], PRESS_ENTER);
+  assert.deepEqual([message.waitsForKey, message.asksWord, message.lines, message.choices], [true, false, ['ISTUSKELET'], []]);
+  const menu = readScreen(['1 = JUU', '2 = EI', '?'], PRESS_ENTER);
+  assert.deepEqual([menu.waitsForKey, menu.asksWord, menu.prompt, menu.choices.length], [false, false, '?', 2]);
+  const word = readScreen(['äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)', 'sinä -'], PRESS_ENTER);
+  assert.deepEqual([word.waitsForKey, word.asksWord, word.prompt], [false, true, 'sinä -']);
+  assert.equal(readScreen([], PRESS_ENTER).asksWord, false);
+});

@@ -1,0 +1,81 @@
+// The reading panel: what the current screen says, in a readable font under the picture (or
+// beside it), with each numbered choice as a button to tap, one "Jatka ▶" at a screen that
+// waits for a key, and the field the phone's keyboard types into at a question that takes a
+// word. Its text is the line-by-line text a screen reader gets: the lines told since the
+// player's last key make the screen shown.
+import {readScreen} from './reading.js';
+
+const MOST_LINES = 200;
+
+/// `elements`: {panel, reading, answer, typing, frame}; `give(keyName)` types one key as the
+/// keyboard would; `text(name)` a word of the page's; `pressEnter()` what the game tells at a
+/// screen that waits for a key, in its own language.
+export function createPanel({elements, give, text, pressEnter}) {
+  const {panel, reading, answer, typing, frame} = elements;
+  let lines = [];
+  let fresh = true;  // a key was given: the next text is another screen
+
+  const button = (label, className, keys) => {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.className = className;
+    b.textContent = label;
+    b.addEventListener('click', () => {
+      b.blur();  // the keys go to the game again, not to the button
+      keys.forEach(give);
+    });
+    return b;
+  };
+
+  /// The field for the phone's keyboard: in the panel at a question that takes a word, out of
+  /// sight on the screen otherwise.
+  function placeField(asked) {
+    const home = asked ? answer : frame;
+    typing.classList.toggle('asked', asked);
+    if (typing.parentElement !== home) home.append(typing);
+    if (asked && panel.checkVisibility?.() !== false && getComputedStyle(panel).display !== 'none') {
+      typing.focus({preventScroll: true});
+    }
+  }
+
+  function show() {
+    const screen = readScreen(lines, pressEnter());
+    reading.replaceChildren(...screen.lines.map((line) => {
+      const row = document.createElement('div');
+      row.textContent = line || ' ';
+      if (line === screen.prompt) row.className = 'prompt';
+      return row;
+    }));
+    reading.scrollTop = 0;
+    const buttons = screen.waitsForKey
+      ? [button(`${text('resume')} ▶`, 'go-on', ['Shift'])]  // ends the wait and types nothing
+      : screen.choices.map((c) => button(c.label, 'choice', [...c.answer, 'Enter']));
+    answer.replaceChildren(...buttons);
+    placeField(screen.asksWord);
+  }
+
+  return {
+    /// Lines the game told.
+    told(newLines) {
+      if (fresh) lines = [];
+      fresh = false;
+      lines = [...lines, ...newLines].slice(-MOST_LINES);
+      show();
+    },
+    keyGiven() {
+      fresh = true;
+    },
+    /// A new game: nothing told yet.
+    clear() {
+      lines = [];
+      fresh = true;
+      show();
+    },
+    /// The end of the game: its last screen stays, with nothing to answer.
+    ended() {
+      answer.replaceChildren();
+      placeField(false);
+    },
+    relabel: show,
+  };
+}

@@ -1,0 +1,43 @@
+// What the reading panel makes of the screen's text (the line-by-line text a screen reader gets):
+// its lines, the numbered choices to tap, and whether the game waits for a key or asks for a
+// word.
+
+// "1 = UIMAAN": a number, " = " and its label, up to the end of the line or to the next choice
+// standing beside it; "(4 = RANNALLE)" in brackets, too.
+const CHOICE = /(?:^|\s)(\(?)(\d{1,2}) = (\S(?:.*?\S)?)(?=\s{2,}\d{1,2} = |\s*$)/g;
+
+/// The numbered choices of `lines`, each {answer, label}, in the order of their numbers. Where
+/// the numbers leave gaps below the highest (the hotel's doors: only "4 = RANNALLE" is written,
+/// doors 1 to 3 are in the picture), the missing numbers are choices too, by their number alone.
+export function choicesIn(lines) {
+  const found = new Map();
+  for (const line of lines) {
+    for (const [, bracket, answer, written] of line.matchAll(CHOICE)) {
+      const label = bracket && written.endsWith(')') ? written.slice(0, -1) : written;
+      if (!found.has(answer)) found.set(answer, `${answer} = ${label}`);
+    }
+  }
+  if (found.size === 0) return [];
+  const highest = Math.max(...[...found.keys()].map(Number));
+  if (highest > 20) return [...found].map(([answer, label]) => ({answer, label}));
+  const choices = [];
+  for (let n = 1; n <= highest; ++n) choices.push({answer: String(n), label: found.get(String(n)) ?? String(n)});
+  return choices;
+}
+
+/// The screen as the panel shows it: {lines, prompt, choices, waitsForKey, asksWord}, from the
+/// lines told since the player's last key. `pressEnter` is what the game tells at a screen
+/// that waits for a key ("[Paina Enteriä]" in the game's language).
+export function readScreen(lines, pressEnter) {
+  const waitsForKey = lines.length > 0 && lines[lines.length - 1] === pressEnter;
+  const shown = waitsForKey ? lines.slice(0, -1) : lines;
+  const choices = waitsForKey ? [] : choicesIn(shown);
+  const asking = !waitsForKey && shown.length > 0;
+  return {
+    lines: shown,
+    prompt: asking ? shown[shown.length - 1] : null,
+    choices,
+    waitsForKey,
+    asksWord: asking && choices.length === 0,
+  };
+}
