@@ -237,7 +237,7 @@ async function update(page, served, folder) {
 let sameStory;
 async function anotherBuild() {
   sameStory ??= await release('same-story', async (folder) => {
-    await replaceIn(join(folder, 'index.html'), '<p id="version">jorkki ', '<p id="version">jorkki~');
+    assert.equal(await replaceIn(join(folder, 'index.html'), 'id="version">jorkki ', 'id="version">jorkki~'), 1);
     await writeFile(join(folder, 'jorkki.js'), (await readFile(join(folder, 'jorkki.js'), 'utf8')) + '\n// another build\n');
   });
   return sameStory;
