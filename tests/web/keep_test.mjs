@@ -104,8 +104,7 @@ test('the English pack, once fetched, is kept, across an update too, for a game 
   await until(page, () => !document.getElementById('offer').hidden || /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
   if (await page.$eval('#offer', (e) => !e.hidden)) await page.click('#restart');
   await play(page, [ANIMATION]);
-  await update(page, served, await anotherBuild());
-  await until(page, () => document.getElementById('version').textContent.startsWith('jorkki~'));
+  await update(page, served, await anotherBuild(), 'jorkki~');
   await served.close();
 
   await page.reload();
@@ -226,18 +225,34 @@ async function serveNext(page, served, folder) {
   await until(page, async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, undefined, 30000);
 }
 
-/// Serves the next release and reloads once it is kept: the page takes it before its game starts.
-async function update(page, served, folder) {
-  await serveNext(page, served, folder);
-  await page.reload();
+/// Reloads until the page runs the release whose version line starts with `mark`. A page gives
+/// up taking a release whose worker does not answer in time (a busy machine) and plays its
+/// own; the next start tries again.
+async function reloadInto(page, mark) {
+  for (let start = 1; ; ++start) {
+    await page.reload();
+    const taken = await until(page, (mark) => document.getElementById('version').textContent.startsWith(mark), mark, 15000)
+      .catch((error) => (start < 3 ? false : Promise.reject(error)));
+    if (taken) return;
+  }
 }
+
+/// Serves the next release and reloads once it is kept: the page takes it before its game starts.
+async function update(page, served, folder, mark) {
+  await serveNext(page, served, folder);
+  await reloadInto(page, mark);
+}
+
+/// Marks a release's page: its version line starts with "jorkki" and `mark`.
+const markRelease = async (folder, mark) =>
+  assert.equal(await replaceIn(join(folder, 'index.html'), 'id="version">jorkki ', `id="version">${mark}`), 1);
 
 /// Another build of the same story: its page tells it apart ("jorkki~"), its program has other
 /// bytes, and its story's version is the same.
 let sameStory;
 async function anotherBuild() {
   sameStory ??= await release('same-story', async (folder) => {
-    assert.equal(await replaceIn(join(folder, 'index.html'), 'id="version">jorkki ', 'id="version">jorkki~'), 1);
+    await markRelease(folder, 'jorkki~');
     await writeFile(join(folder, 'jorkki.js'), (await readFile(join(folder, 'jorkki.js'), 'utf8')) + '\n// another build\n');
   });
   return sameStory;
@@ -281,8 +296,7 @@ test('an update: one served halfway is not taken, nor one while another page is 
   assert.deepEqual(await Promise.all(releases), [false, false], 'the old release in both pages');
   await other.close();
 
-  await page.reload();
-  await until(page, () => document.getElementById('version').textContent.startsWith('jorkki~'));
+  await reloadInto(page, 'jorkki~');
   await offered(page);
   await page.click('#resume');
   await assertShows(page, toSwitzerland, 'Switzerland again, in the other build');
@@ -294,10 +308,11 @@ test('an update: one served halfway is not taken, nor one while another page is 
     let found = 0;
     for (const name of await readdir(folder)) found += await replaceIn(join(folder, name), version, other);
     assert.ok(found > 0, `the story's version ${version} is in a file of the site`);
+    await markRelease(folder, 'jorkki^');
   });
-  await update(page, served, otherStory);
+  await update(page, served, otherStory, 'jorkki^');
   await until(page, () => !document.getElementById('note').hidden || !document.getElementById('offer').hidden, undefined, 30000);
-  if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');
+  if (await page.$eval('#note', (e) => e.hidden)) await page.click('#resume');  // the game finds it does not fit
   await until(page, () => !document.getElementById('note').hidden);
   const aside = await page.evaluate(() =>
     Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => JSON.parse(localStorage.getItem(k))));
