@@ -56,6 +56,7 @@ const reading = () => settings.reading ?? smallScreen.matches;
 function showReading() {
   document.documentElement.classList.toggle('reading', reading());
   $('reading-switch').setAttribute('aria-pressed', String(reading()));
+  panel.relabel();
 }
 smallScreen.addEventListener('change', showReading);
 

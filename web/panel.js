@@ -27,15 +27,15 @@ export function createPanel({elements, give, text, pressEnter}) {
     return b;
   };
 
-  /// The field for the phone's keyboard: in the panel at a question that takes a word, out of
-  /// sight on the screen otherwise.
+  /// The field for the phone's keyboard: in the panel, with the focus, at a question that takes
+  /// a word; out of sight on the screen otherwise, and while the panel is not shown (a tap on
+  /// the screen brings it up then).
   function placeField(asked) {
-    const home = asked ? answer : frame;
-    typing.classList.toggle('asked', asked);
+    const inPanel = asked && getComputedStyle(panel).display !== 'none';
+    const home = inPanel ? answer : frame;
+    typing.classList.toggle('asked', inPanel);
     if (typing.parentElement !== home) home.append(typing);
-    if (asked && panel.checkVisibility?.() !== false && getComputedStyle(panel).display !== 'none') {
-      typing.focus({preventScroll: true});
-    }
+    if (inPanel) typing.focus({preventScroll: true});
   }
 
   function show() {
@@ -76,6 +76,7 @@ export function createPanel({elements, give, text, pressEnter}) {
       answer.replaceChildren();
       placeField(false);
     },
+    /// The page's language or the panel's showing changed.
     relabel: show,
   };
 }

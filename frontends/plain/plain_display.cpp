@@ -16,9 +16,6 @@ namespace jorkki {
 
 namespace {
 
-// TRANSLATORS: the line-by-line game's own words, each a line of its own.
-constexpr std::string_view kAskForEnter = N_("[Paina Enteriä]");
-
 /// The keys that type `utf8` into the PC's line editor, as CP437 codes.
 std::string typedCodes(std::string_view utf8) {
   std::string cp437;

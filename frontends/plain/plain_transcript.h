@@ -15,6 +15,10 @@
 
 namespace jorkki {
 
+/// The line told where the screen waits for a key, after what the screen shows.
+// TRANSLATORS: the line-by-line game's own words, each a line of its own.
+inline constexpr std::string_view kAskForEnter = N_("[Paina Enteriä]");
+
 class PlainTranscript {
  public:
   /// Names the pictures in the language of `catalog` (nullptr: Finnish).

@@ -10,7 +10,7 @@
 
 namespace jorkki {
 WebDisplay::WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog)
-    : host_(host), replay_(std::move(journal)), transcript_(catalog) {
+    : host_(host), replay_(std::move(journal)), catalog_(catalog), transcript_(catalog) {
   latest_.text.fill(Cell{' ', 0x07});
 }
 
@@ -106,7 +106,13 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     replayWait(deadline, keys);
     return;
   }
-  if (!outside_) tellText();
+  if (!outside_) {
+    tellText();
+    // A screen that waits for a key says so, as the line-by-line game does: a reader hears
+    // it, and the page offers its button to go on.
+    if (!deadline && !latest_.text.cursorVisible)
+      host_.text({std::string(translated(catalog_, kAskForEnter))});
+  }
   const std::size_t before = keys.size();
   for (;;) {
     host_.takeKeys(keys);

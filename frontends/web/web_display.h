@@ -83,6 +83,7 @@ class WebDisplay final : public Display {
   bool outsideSkipped_ = false;  // ... or was skipped, replaying
 
   // The line-by-line text is the plain front end's transcript, told whenever the game waits.
+  const Catalog* catalog_;
   PlainTranscript transcript_;
   std::optional<CursorPos> promptAt_;  // where the answer to the question last told begins
   bool typing_ = false;                // a line is being typed: its question was told

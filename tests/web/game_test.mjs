@@ -2,16 +2,18 @@
 // road played with real keys to its end, the canvas compared pixel for pixel with the headless
 // drawing of the same steps (PICTURE_PREVIEW) at the title, the beach, the police car, the
 // rocket and the closing screen; the intro moving; a reload in the middle landing on the same
-// screen; a phone's typing reaching the game; each translated game chosen on the page and kept
+// screen; a phone's typing reaching the game; what a Finnish game loads (at most 128 KB
+// gzip-compressed, no language pack); each translated game chosen on the page and kept
 // over a reload; and the module alone (tests/web/module/module.html), handed what a page may
 // hand it: a saved game too large, with a time past any game's, a NUL, entries the game never
 // reaches or of another version; a language pack of another language or build; arguments; and
 // its key table. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {existsSync, readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository, here} from './harness.mjs';
 import {siteFolder, removePictures, assertShows, play} from './screens.mjs';
 import {readPo, translationCodes} from '../../tools/page_texts.mjs';
@@ -54,6 +56,28 @@ async function open({phone = false} = {}) {
   return page;
 }
 
+/// A step given as a phone player gives it: a tap on the reading panel's button ("Jatka ▶", or
+/// the answer's choice), and a word typed into the field the panel puts forward only where a
+/// word is asked.
+async function tapped(page, step) {
+  if (step === '.') {
+    await until(page, () => document.querySelector('#answer .go-on'), undefined, 30000);
+    await page.tap('#answer .go-on');
+  } else if (/^[0-9]+$/.test(step)) {
+    const choice = await until(page, (answer) => {
+      const buttons = [...document.querySelectorAll('#answer .choice')];
+      const at = buttons.findIndex((b) => b.textContent === answer || b.textContent.startsWith(`${answer} = `));
+      return at >= 0 && at + 1;
+    }, step, 30000);
+    await page.tap(`#answer .choice:nth-child(${choice})`);
+  } else {
+    await until(page, () => document.activeElement?.id === 'typing' &&
+      document.getElementById('typing').parentElement.id === 'answer', undefined, 30000);
+    await page.keyboard.type(step);
+    await page.keyboard.press('Enter');
+  }
+}
+
 test('the winning road to its end, the canvas as the headless drawing shows it', async () => {
   const page = await open();
   await until(page, () => document.getElementById('screen').width > 0);
@@ -85,6 +109,19 @@ test('the winning road to its end, the canvas as the headless drawing shows it',
   await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title of the next game');
   await page.setOfflineMode(false);
+});
+
+test('the winning road on a phone by taps alone, the words typed only where a word is asked', async () => {
+  const page = await open({phone: true});
+  const done = await play(page, [ANIMATION], undefined, tapped);
+  await assertShows(page, [], 'the title');
+  await play(page, ['1'], done, tapped);
+  await assertShows(page, ['1'], 'the beach');
+  await play(page, toTheClosingScreen.slice(1), done, tapped);
+  await assertShows(page, toTheClosingScreen, 'the closing screen');
+  await play(page, winningRoad.slice(-1), done, tapped);
+  await until(page, () => !document.getElementById('again').hidden);
+  assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
 });
 
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
@@ -141,6 +178,23 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   }
 });
 
+test('a Finnish game loads at most 128 KB gzip-compressed, its service worker and manifest included, no language pack among it', async () => {
+  const page = await open();
+  const files = new Set();
+  page.on('request', (request) => files.add(new URL(request.url()).pathname.replace(/^\//, '') || 'index.html'));
+  await page.setCacheEnabled(false);
+  await page.reload();  // every request from the start, as a first visit makes them
+  await play(page, [ANIMATION]);
+  await assertShows(page, [], 'the title');
+  const loaded = [...files].filter((file) => existsSync(join(siteFolder, file)));
+  for (const file of ['index.html', 'page.js', 'page.css', 'jorkki.js', 'jorkki.wasm']) assert.ok(loaded.includes(file), file);
+  assert.ok(!loaded.some((file) => file.startsWith('lang-')), loaded.join(' '));
+  // The service worker and the manifest, which the browser fetches for itself, count too.
+  const counted = [...new Set([...loaded, 'service-worker.js', 'manifest.webmanifest'])];
+  const bytes = counted.reduce((sum, file) => sum + gzipSync(readFileSync(join(siteFolder, file)), {level: 9}).length, 0);
+  assert.ok(bytes <= 128 * 1024, `${bytes} bytes gzip-compressed: ${counted.join(' ')}`);
+});
+
 /// Each translation the build makes (po/, in the order the page offers them), with its words:
 /// the translation of a Finnish message.
 const translations = translationCodes(join(repository, 'po')).map((code) => {
@@ -152,7 +206,13 @@ const translations = translationCodes(join(repository, 'po')).map((code) => {
 for (const {code, tr} of translations) {
   test(`${code} chosen on the page: its intro plays, its title is drawn, and a reload goes on in it`, async () => {
     const page = await open();
+    const packs = [];  // the language packs the page asks for: only the chosen language's
+    page.on('request', (request) => {
+      const file = request.url().replace(/.*\//, '');
+      if (file.startsWith('lang-')) packs.push(file);
+    });
     await play(page, [ANIMATION]);  // a Finnish game under way, to be offered again
+    assert.deepEqual(packs, [], 'a Finnish game loads no language pack');
     await page.click(`#language [data-lang="${code}"]`);
     assert.equal(await page.evaluate(() => document.documentElement.lang), code);
     await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
@@ -179,6 +239,7 @@ for (const {code, tr} of translations) {
     await page.click('#resume');
     await assertShows(page, ['1'], `the beach again (${code})`, code);
     assert.equal((await journals(page))[0].language, code);
+    assert.ok(packs.length > 0 && packs.every((p) => p === `lang-${code}.bin`), packs.join(' '));
   });
 }
 
@@ -234,8 +295,9 @@ test('the page takes from the browser exactly the keys the game says it takes', 
 /// reads, but not of the language asked for.
 function packOfAnotherLanguage(pack, code) {
   const bytes = Buffer.from(pack);
-  const length = bytes.readUInt32LE(12);
-  bytes.write(code.padEnd(length).slice(0, length), 16, 'latin1');
+  const codeAt = 16 + bytes.readUInt32LE(12);  // after the story's version
+  const length = bytes.readUInt32LE(codeAt);
+  bytes.write(code.padEnd(length).slice(0, length), codeAt + 4, 'latin1');
   let hash = 0x811c9dc5;
   for (let i = 12; i < bytes.length; ++i) hash = Math.imul(hash ^ bytes[i], 0x01000193) >>> 0;
   bytes.writeUInt32LE(hash, 8);

@@ -116,7 +116,7 @@ test('each key goes to the game, and the browser keeps only those the game leave
     ['F12', {}, true, false],
     ['PageDown', {}, true, false],
     ['Tab', {}, true, true],  // the line editor's blanks up to the next multiple of 8
-    ['Meta', {metaKey: true}, true, false],
+    ['Meta', {metaKey: true}, false, false],  // the computer's own
     ['d', {altKey: true}, false, false],
     ['v', {metaKey: true}, false, false],
     ['Dead', {}, false, false],
@@ -260,6 +260,8 @@ test('the WebAssembly is fetched once: a new game after the end needs no network
   page.on('request', (request) => request.url().endsWith('/jorkki.wasm') && fetched.push(request.url()));
   await page.reload();
   await ready(page);
+  // Counted from here: the first page's own fetch may still be told after the listener is on.
+  fetched.length = 0;
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   await page.setOfflineMode(true);
@@ -268,7 +270,7 @@ test('the WebAssembly is fetched once: a new game after the end needs no network
   await typeLine(page, 'x');
   await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
   await page.setOfflineMode(false);
-  assert.equal(fetched.length, 1);
+  assert.deepEqual(fetched, [], 'the new game was made from the module kept');
 });
 
 test('two tabs keep a journal each, and a closed tab leaves its game to the next', async () => {
@@ -611,8 +613,10 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
 });
 
 test('the panel at phone, tablet-like and computer sizes: readable, nothing sideways, the screen in view with a note', async () => {
-  // [width, height, touch]
-  for (const [width, height, touch] of [[320, 568, true], [360, 740, true], [740, 360, true], [1280, 800, false]]) {
+  // [width, height, touch, the panel shown]
+  const sizes = [[320, 568, true, true], [360, 740, true, true], [740, 360, true, true], [1280, 800, false, true],
+    [1280, 800, false, false], [1024, 768, false, false]];
+  for (const [width, height, touch, reading] of sizes) {
     const context = await freshContext();
     const page = await watchedPage(browser, site.url, {context});
     pages.push(page);
@@ -620,7 +624,10 @@ test('the panel at phone, tablet-like and computer sizes: readable, nothing side
       viewport: {width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch, isLandscape: width > height},
       userAgent: touch ? 'Mozilla/5.0 (Linux; Android 13) Mobile' : 'Mozilla/5.0 (X11; Linux x86_64)',
     });
-    if (!touch) await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":true}'));
+    if (!touch) {
+      await page.evaluateOnNewDocument((reading) =>
+        localStorage.setItem('jorkki.settings', JSON.stringify({reading})), reading);
+    }
     await page.goto(site.url);
     await ready(page);
     await typeLine(page, 'x');
@@ -633,14 +640,35 @@ test('the panel at phone, tablet-like and computer sizes: readable, nothing side
         sideways: document.scrollingElement.scrollWidth - innerWidth,
         screen: inView(box('screen')),
         note: inView(box('note')),
-        panel: inView(box('panel')) && box('panel').width > 0,
+        panel: box('panel').width > 0 && inView(box('panel')),
         font: Math.min(...[...document.querySelectorAll('#reading div, #answer button')].map((e) => parseFloat(getComputedStyle(e).fontSize))),
       };
     });
     const size = `${width} x ${height}`;
-    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: true, font: seen.font}, size);
-    assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
+    assert.deepEqual(seen, {sideways: 0, screen: true, note: true, panel: reading, font: seen.font}, size);
+    if (reading) assert.ok(seen.font >= 16, `${size}: text of ${seen.font} px`);
   }
+});
+
+test('a phone with the panel switched off: a question of words still brings up the keyboard on a tap', async () => {
+  const context = await freshContext();
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  await page.emulate({viewport: {width: 360, height: 740, isMobile: true, hasTouch: true},
+    userAgent: 'Mozilla/5.0 (Linux; Android 13) Mobile'});
+  await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":false}'));
+  await page.goto(site.url);
+  await ready(page);
+  assert.equal(await shown(page, '#panel'), false);
+  await page.tap('#screen');
+  await typeLine(page, 'sana');
+  await until(page, () => document.getElementById('transcript').textContent.includes('sinä -'));
+  assert.equal(await page.evaluate(() => document.getElementById('typing').parentElement.id), 'frame');
+  await page.tap('#screen');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  await page.tap('#reading-switch');
+  await until(page, () => document.activeElement.id === 'typing' &&
+    document.getElementById('typing').parentElement.id === 'answer');
 });
 
 test('on a computer the panel waits behind the switch "Teksti", which the page remembers', async () => {

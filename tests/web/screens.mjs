@@ -98,18 +98,10 @@ export async function assertShows(page, steps, what, lang = 'fi') {
 // Each step is one journal entry: each key the game takes, each timed wait that runs out, each
 // animation played to its end. A step is given only when the game has taken the ones before it,
 // so a timed wait runs out with no key waiting, as the headless steps say.
-export async function play(page, steps, done = {entries: 0}) {
+export async function play(page, steps, done = {entries: 0}, give = typed) {
   for (const step of steps) {
-    if (step === '.') {
-      await page.keyboard.press('Shift');
-      done.entries += 1;
-    } else if (step === '~' || step === ANIMATION) {
-      done.entries += 1;
-    } else {
-      await page.keyboard.type(step);
-      await page.keyboard.press('Enter');
-      done.entries += [...step].length + 1;
-    }
+    if (step !== '~' && step !== ANIMATION) await give(page, step);
+    done.entries += step === '.' || step === '~' || step === ANIMATION ? 1 : [...step].length + 1;
     await until(page, (n) => {
       const key = Object.keys(localStorage).find((k) => k.startsWith('jorkki.journal.'));
       const ended = !document.getElementById('again').hidden;  // and its journal gone with it
@@ -120,4 +112,14 @@ export async function play(page, steps, done = {entries: 0}) {
     });
   }
   return done;
+}
+
+/// A step given on the keyboard: Shift for a key that types nothing, an answer typed and Enter.
+export async function typed(page, step) {
+  if (step === '.') {
+    await page.keyboard.press('Shift');
+  } else {
+    await page.keyboard.type(step);
+    await page.keyboard.press('Enter');
+  }
 }

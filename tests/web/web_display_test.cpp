@@ -271,9 +271,9 @@ TEST(WebDisplay, TheCursorsBlinkHandsThePageOnlyItsCell) {
   }
 }
 
-TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
+TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndOnlyAScreenThatWaitsForAKeySaysSo) {
   Road road;
-  road.answer("AB");
+  road.answer("AB").letTimePass();
   FakeHost page(road);
   WebDisplay display(page, {});
   ScriptedRandom random;
@@ -281,9 +281,12 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAfterItsQuestion) {
   Console console(display, random, runner);
   console.printLine("KUKA OLET?");
   EXPECT_EQ(console.inputLine("NIMI? "), "AB");
+  console.printLine("HETKI");
+  console.waitKeyOrSeconds(1);  // a timed pause: no key is asked for
   console.printLine("KIITOS");
   EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
-  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "KIITOS"}));
+  EXPECT_EQ(page.told, (std::vector<std::string>{"KUKA OLET?", "NIMI? ", "HETKI", "KIITOS",
+                                                 "[Paina Enteriä]"}));
 }
 
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
