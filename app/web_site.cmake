@@ -130,10 +130,19 @@ if(minify)
     COMMAND ${ESBUILD_PROGRAM} ${CMAKE_SOURCE_DIR}/web/page.css --minify --log-level=warning
             --outfile=${site}/page.css
     DEPENDS ${CMAKE_SOURCE_DIR}/web/page.css COMMENT "Minifying page.css" VERBATIM)
-  list(APPEND page_files ${site}/page.js ${site}/page.css)
+  # The WebAssembly check is a script of its own, read even by a browser too old for modules.
+  add_custom_command(OUTPUT ${site}/webassembly-check.js
+    COMMAND ${ESBUILD_PROGRAM} ${CMAKE_SOURCE_DIR}/web/webassembly-check.js --minify
+            --log-level=warning --outfile=${site}/webassembly-check.js
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/webassembly-check.js COMMENT "Minifying webassembly-check.js"
+    VERBATIM)
+  list(APPEND page_files ${site}/page.js ${site}/page.css ${site}/webassembly-check.js)
 else()
   jorkki_copy_into(${site} page_files ${staged_modules})
   configure_file(${CMAKE_SOURCE_DIR}/web/page.css ${site}/page.css COPYONLY)
 endif()
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html @ONLY)  # the release it shows
+configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${site}/manifest.webmanifest COPYONLY)
 add_custom_target(jorkki_web_page ALL DEPENDS ${page_files})
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/web_keep.cmake)

@@ -9,6 +9,7 @@ import {createSpeaker} from './speaker.js';
 import {createGames} from './lifecycle.js';
 import {createPanel} from './panel.js';
 import {textIn, languages} from './texts.js';
+import {takeUpdate} from './offline.js';
 
 const $ = (id) => document.getElementById(id);
 const canvas = $('screen');
@@ -264,6 +265,7 @@ async function boot() {
     offerAgain('retry');
     return;
   }
+  if (await takeUpdate()) return;  // a newer release, kept whole, is taken before a game starts
   const unfinished = await saves.findUnfinished(() => showNote(text('setAside')));
   if (!unfinished) {
     games.newGame();

@@ -1,5 +1,6 @@
 // The web page's figures in headless Chromium, for the README's table: what the page transfers
-// (gzip-compressed, as a web server sends it), the start from navigation to the first frame
+// (gzip-compressed, as a web server sends it), what a first visit transfers with the service
+// worker keeping the site (from a host that tags its files, as web hosts do), the start from navigation to the first frame
 // (median of several loads), the main thread's busy time while the game waits (at its first
 // question, with the cursor blinking, and at a message screen), and the game's WebAssembly
 // memory; beside them what js-dos 8.4.1 transfers before
@@ -75,6 +76,22 @@ async function main() {
       await context.close();
     }
 
+    // A first visit from a host that tags its files, as web hosts do: what the page and the
+    // service worker that keeps the site fetch; then a second visit, which the worker serves.
+    const host = await serve([site], {webHost: true});
+    const visits = await browser.createBrowserContext();
+    const visitor = await visits.newPage();
+    await visitor.goto(host.url);
+    await visitor.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', {timeout: 30000});
+    await new Promise((r) => setTimeout(r, 500));
+    const firstVisit = host.sent.splice(0);
+    await visitor.reload();
+    await visitor.waitForFunction(() => performance.getEntriesByName('jorkki-first-frame')[0], {timeout: 10000});
+    await new Promise((r) => setTimeout(r, 500));
+    const secondVisit = host.sent.splice(0);
+    await visits.close();
+    await host.close();
+
     // Idle and memory: at the first question after the intro, where the cursor blinks, and at
     // the hand dryer's note, a message screen where nothing blinks.
     const context = await browser.createBrowserContext();
@@ -119,6 +136,9 @@ async function main() {
     console.log('| file | bytes | gzip |\n|---|---:|---:|');
     for (const f of atStart) console.log(`| ${f.path} | ${f.raw} | ${f.gzip} |`);
     console.log(`\nThe page loads to its first question: ${kb(sum(atStart, 'gzip'))} KB gzip (${kb(sum(atStart, 'raw'))} KB)`);
+    const visit = (sent) => `${kb(sum(sent, 'bytes'))} KB in ${sent.length} answers (${sent.map((f) => `${f.path} ${f.status === 304 ? '304' : kb(f.bytes)}`).join(', ')})`;
+    console.log(`A first visit, the service worker keeping the site included: ${visit(firstVisit)}`);
+    console.log(`The second visit: ${visit(secondVisit)}`);
     console.log(`The whole site: ${kb(sum(whole, 'gzip'))} KB gzip (${kb(sum(whole, 'raw'))} KB), ${whole.length} files`);
     console.log(`js-dos 8.4.1 before any game: ${kb(sum(anchor, 'gzip'))} KB gzip (${anchor.map((f) => `${f.path} ${kb(f.gzip)}`).join(', ')})`);
     console.log(`Start to the first frame: median ${median(starts).toFixed(0)} ms of ${loads} loads (${starts.map((s) => s.toFixed(0)).join(' ')})`);

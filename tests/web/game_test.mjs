@@ -11,39 +11,27 @@
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
-import {mkdtemp, readFile, rm} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
-import {execFileSync} from 'node:child_process';
 import {gzipSync} from 'node:zlib';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository, here} from './harness.mjs';
+import {siteFolder, removePictures, assertShows, play} from './screens.mjs';
 import {readPo, translationCodes} from '../../tools/page_texts.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
 
-const siteFolder = process.env.JORKKI_WEB_SITE || join(repository, 'build-web', 'site');
-const picturePreview = process.env.PICTURE_PREVIEW || join(repository, 'build', 'bin', 'picture_preview');
-for (const [what, path] of [['the web build\'s site', join(siteFolder, 'jorkki.wasm')], ['picture_preview', picturePreview]]) {
-  if (!existsSync(path)) {
-    console.log(`${what} is not built (${path}): the game's browser tests are skipped`);
-    process.exit(77);
-  }
-}
-
 let site;
 let browser;
-let pictures;
 const contexts = [];
 const pages = [];
 
 before(async () => {
   site = await serve([siteFolder, join(here, 'module')]);
   browser = await startBrowser();
-  pictures = await mkdtemp(join(tmpdir(), 'jorkki-web-'));
 });
 after(async () => {
   await browser?.close();
   await site?.close();
-  if (pictures) await rm(pictures, {recursive: true, force: true});
+  await removePictures();
 });
 afterEach(async () => {
   const problems = pages.splice(0).flatMap((page) => page.problems());
@@ -66,102 +54,6 @@ async function open({phone = false} = {}) {
   }
   await page.goto(site.url);
   return page;
-}
-
-/// The headless drawing of the screen the steps lead to, as a PNG in base64. The preview lets
-/// the waits that no key ends (the sweep's tones) pass by themselves, as a player does, so the
-/// road's timed waits are not its steps.
-let drawn = 0;
-async function headlessPicture(steps, lang = 'fi') {
-  const file = join(pictures, `${++drawn}.png`);
-  const previewSteps = steps.filter((s) => s !== ANIMATION && s !== '~');
-  execFileSync(picturePreview, ['--lang', lang, 'screen', 'png', file, ...previewSteps]);
-  return (await readFile(file)).toString('base64');
-}
-
-/// Waits until the canvas shows the PNG: every cell of it (8 pixels wide, a text row high) the
-/// same pixel for pixel at some moment of the last 1.2 s, so that a blinking cell or the cursor
-/// may be in its other half meanwhile. Resolves to '' or to what differs at the timeout.
-function showsPicture(page, png, timeout = 15000) {
-  return page.evaluate(async (png, timeout) => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
-    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-    scratch.drawImage(bitmap, 0, 0);
-    const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const [width, height] = [bitmap.width, bitmap.height];
-    const cellHeight = height === 350 ? 14 : 16;
-    const columns = width / 8;
-    const rows = height / cellHeight;
-    const lastSeen = new Float64Array(columns * rows).fill(-Infinity);
-    const canvas = document.getElementById('screen');
-    const context = canvas.getContext('2d');
-    const started = performance.now();
-    let differing = [];
-    for (;;) {
-      const now = performance.now();
-      if (canvas.width === width && canvas.height === height) {
-        const have = context.getImageData(0, 0, width, height).data;
-        for (let cell = 0; cell < columns * rows; ++cell) {
-          const x0 = (cell % columns) * 8;
-          const y0 = Math.floor(cell / columns) * cellHeight;
-          let same = true;
-          for (let y = y0; same && y < y0 + cellHeight; ++y) {
-            for (let i = (y * width + x0) * 4; i < (y * width + x0 + 8) * 4; ++i) {
-              if (have[i] !== want[i]) {
-                same = false;
-                break;
-              }
-            }
-          }
-          if (same) lastSeen[cell] = now;
-        }
-        differing = [];
-        lastSeen.forEach((t, cell) => t < now - 1200 && differing.push(cell));
-        if (differing.length === 0 && now - started >= 0) return '';
-      } else {
-        differing = [`the canvas is ${canvas.width}x${canvas.height}, not ${width}x${height}`];
-      }
-      if (now - started > timeout) {
-        return `${differing.length} cells differ, the first at ${differing.slice(0, 8).map((c) =>
-          typeof c === 'string' ? c : `row ${Math.floor(c / columns) + 1} column ${(c % columns) + 1}`).join(', ')}`;
-      }
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }, png, timeout);
-}
-
-async function assertShows(page, steps, what, lang = 'fi') {
-  assert.equal(await showsPicture(page, await headlessPicture(steps, lang)), '', `the canvas shows ${what}`);
-}
-
-// Each step is one journal entry: each key the game takes, each timed wait that runs out, each
-// animation played to its end. A step is given only when the game has taken the ones before it,
-// so a timed wait runs out with no key waiting, as the headless steps say.
-async function play(page, steps, done = {entries: 0}, give = typed) {
-  for (const step of steps) {
-    if (step !== '~' && step !== ANIMATION) await give(page, step);
-    done.entries += step === '.' || step === '~' || step === ANIMATION ? 1 : [...step].length + 1;
-    await until(page, (n) => {
-      const key = Object.keys(localStorage).find((k) => k.startsWith('jorkki.journal.'));
-      const ended = !document.getElementById('again').hidden;  // and its journal gone with it
-      return ended || (key && JSON.parse(localStorage.getItem(key)).entries.length >= n);
-    }, done.entries, 30000).catch(async (error) => {
-      const entries = (await journals(page))[0]?.entries || [];
-      throw new Error(`${error.message} at the step "${step}": ${entries.length} entries, not ${done.entries}, the last ${entries.slice(-5).join(' ')}`);
-    });
-  }
-  return done;
-}
-
-/// A step given on the keyboard: Shift for a key that types nothing, an answer typed and Enter.
-async function typed(page, step) {
-  if (step === '.') {
-    await page.keyboard.press('Shift');
-  } else {
-    await page.keyboard.type(step);
-    await page.keyboard.press('Enter');
-  }
 }
 
 /// A step given as a phone player gives it: a tap on the reading panel's button ("Jatka ▶", or
@@ -286,7 +178,7 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   }
 });
 
-test('a Finnish game loads at most 128 KB gzip-compressed, no language pack among it', async () => {
+test('a Finnish game loads at most 128 KB gzip-compressed, its service worker and manifest included, no language pack among it', async () => {
   const page = await open();
   const files = new Set();
   page.on('request', (request) => files.add(new URL(request.url()).pathname.replace(/^\//, '') || 'index.html'));
@@ -297,8 +189,10 @@ test('a Finnish game loads at most 128 KB gzip-compressed, no language pack amon
   const loaded = [...files].filter((file) => existsSync(join(siteFolder, file)));
   for (const file of ['index.html', 'page.js', 'page.css', 'jorkki.js', 'jorkki.wasm']) assert.ok(loaded.includes(file), file);
   assert.ok(!loaded.some((file) => file.startsWith('lang-')), loaded.join(' '));
-  const bytes = loaded.reduce((sum, file) => sum + gzipSync(readFileSync(join(siteFolder, file)), {level: 9}).length, 0);
-  assert.ok(bytes <= 128 * 1024, `${bytes} bytes gzip-compressed: ${loaded.join(' ')}`);
+  // The service worker and the manifest, which the browser fetches for itself, count too.
+  const counted = [...new Set([...loaded, 'service-worker.js', 'manifest.webmanifest'])];
+  const bytes = counted.reduce((sum, file) => sum + gzipSync(readFileSync(join(siteFolder, file)), {level: 9}).length, 0);
+  assert.ok(bytes <= 128 * 1024, `${bytes} bytes gzip-compressed: ${counted.join(' ')}`);
 });
 
 /// Each translation the build makes (po/, in the order the page offers them), with its words:

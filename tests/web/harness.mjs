@@ -2,6 +2,8 @@
 // that has a file wins), the installed Chromium started headless, and a page that records every
 // request it makes and every error its console shows.
 import {createServer} from 'node:http';
+import {gzipSync} from 'node:zlib';
+import {createHash} from 'node:crypto';
 import {readFile, stat} from 'node:fs/promises';
 import {join, normalize, extname} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -18,36 +20,65 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
   '.data': 'application/octet-stream',
 };
 
-/// Serves the folders at http://127.0.0.1:PORT/ (a free port); resolves to {url, close()}.
-export async function serve(folders) {
+/// Serves the folders at http://127.0.0.1:PORT/ (a free port), or in the sub-folder `under`
+/// ('/games/jorkki/') of it; resolves to {url, folders, close()}. `folders` may be changed to
+/// serve another site at the same address; close() cuts every connection, as a network gone.
+/// With `webHost`, files are served as a web host serves them: gzip-compressed to a browser that
+/// takes it, with an ETag, to be kept by the browser and asked for again with it (answered
+/// 304 where unchanged). `sent` lists what went out: {path, status, bytes} (the body as sent).
+export async function serve(folders, {under = '/', webHost = false} = {}) {
+  const served = {folders, sent: []};
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const whole = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (!whole.startsWith(under)) return notFound(response);
+    const path = '/' + whole.slice(under.length);
     const relative = normalize(path === '/' ? '/index.html' : path).replace(/^(\.\.[/\\])+/, '');
-    for (const folder of folders) {
+    for (const folder of served.folders) {
       const file = join(folder, relative);
       if (!file.startsWith(folder)) break;
       try {
         if (!(await stat(file)).isFile()) continue;
         const body = await readFile(file);
-        response.writeHead(200, {
-          'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-          'Cache-Control': 'no-store',
+        const type = TYPES[extname(file)] || 'application/octet-stream';
+        if (!webHost) {
+          response.writeHead(200, {'Content-Type': type, 'Cache-Control': 'no-store'});
+          response.end(body);
+          return;
+        }
+        const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+        const compress = /\bgzip\b/.test(request.headers['accept-encoding'] || '') && extname(file) !== '.png';
+        const sent = request.headers['if-none-match'] === tag ? null : compress ? gzipSync(body, {level: 9}) : body;
+        served.sent.push({path, status: sent ? 200 : 304, bytes: sent ? sent.length : 0});
+        response.writeHead(sent ? 200 : 304, {
+          'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding',
+          ...(compress && sent ? {'Content-Encoding': 'gzip'} : {}),
         });
-        response.end(body);
+        response.end(sent);
         return;
       } catch {
         // not in this folder
       }
     }
-    response.writeHead(404, {'Content-Type': 'text/plain'});
-    response.end('not found');
+    notFound(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  return {url, close: () => new Promise((resolve) => server.close(resolve))};
+  served.url = `http://127.0.0.1:${server.address().port}${under}`;
+  served.close = () => {
+    const closed = new Promise((resolve) => server.close(resolve));
+    server.closeAllConnections();
+    return closed;
+  };
+  return served;
+}
+
+function notFound(response) {
+  response.writeHead(404, {'Content-Type': 'text/plain'});
+  response.end('not found');
 }
 
 /// The installed Chromium, headless, with nothing of its own on the network.

@@ -19,7 +19,7 @@ const contexts = [];
 before(async () => {
   made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
   await writeFile(join(made, 'page_texts.js'), pageTexts(join(repository, 'po')));
-  site = await serve([join(repository, 'web'), made, join(here, 'fixtures')]);
+  site = await serve([join(repository, 'web'), made, join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
 after(async () => {
@@ -147,6 +147,7 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   assert.equal(await page.$eval('#resume', (e) => e.textContent), 'Jatka');
   await page.click('#resume');
   await ready(page);
+  await until(page, () => performance.getEntriesByName('jorkki-first-frame').length > 0);  // replayed
   assert.deepEqual(await canvasPixels(page), before);
   assert.deepEqual(await page.evaluate(() => globalThis.mockJorkkiOptions),
     {language: 'fi', seed, journal: {version: 'mock-1', entries}});
@@ -473,7 +474,7 @@ test('a language one more file in po/ brings is on the page, in its own words', 
     const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
     await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
     await writeFile(join(third, 'page_texts.js'), pageTexts(po));
-    server = await serve([join(repository, 'web'), third, join(here, 'fixtures')]);
+    server = await serve([join(repository, 'web'), third, join(here, 'fixtures'), join(repository, 'docs')]);
     const page = await watchedPage(browser, server.url, {context: await freshContext()});
     pages.push(page);
     await page.goto(server.url);

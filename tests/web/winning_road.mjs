@@ -7,9 +7,9 @@ const timePasses = (count) => Array(count).fill('~');
 export const ANIMATION = 'ANIMATION';
 export const toTheAirport = ['1', '2', '3', '2', '2', '3', '1', '.'];
 export const toTheFlight = [...toTheAirport, '1', '4', '3', '.'];
+export const toSwitzerland = [...toTheFlight, '3', '2', '.'];  // a quiet flight, no coffee
 export const toTheLaunch = [
-  ...toTheFlight,
-  ...['3', '2', '.'],  // a quiet flight, no coffee
+  ...toSwitzerland,
   ...['.', '.', 'NEIN', 'YES', '.', '1'],  // Switzerland, the ticket to China
   ...['1', '.', '.', '3', ...keys(4), ...keys(5), '1', '.', '.'],  // the second flight, Tao, the gun
 ];

@@ -1,0 +1,20 @@
+# Writes the site's service worker: the template with every file of the site (but the worker)
+# and its SHA-256, and the release, a digest of that list, which names the release's cache.
+#   cmake -DSITE=dir -DTEMPLATE=service-worker.js.in -P web_service_worker.cmake
+# Run after each build, and by the tests on a site they change, to make another release of it.
+file(GLOB files LIST_DIRECTORIES false ${SITE}/*)
+list(SORT files)
+set(entries "")
+foreach(file ${files})
+  get_filename_component(name ${file} NAME)
+  if(name STREQUAL "service-worker.js")
+    continue()
+  endif()
+  file(SHA256 ${file} digest)
+  list(APPEND entries "\n  \"${name}\": \"${digest}\"")
+endforeach()
+list(JOIN entries "," JORKKI_SITE_FILES)
+set(JORKKI_SITE_FILES "{${JORKKI_SITE_FILES}\n}")
+string(SHA256 JORKKI_SITE_RELEASE "${JORKKI_SITE_FILES}")
+string(SUBSTRING ${JORKKI_SITE_RELEASE} 0 16 JORKKI_SITE_RELEASE)
+configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)
