@@ -105,18 +105,18 @@ std::string helpText() {
          "\n"
          "  --plain     play line by line on standard input and output, without colours\n"
          "              or pictures (for a screen reader, a pipe or a script)\n"
-         "  --window    play in a window of its own, as the PC showed the game, with sound;\n"
-         "              Alt+Enter switches to the full screen and back\n"
+         "  --window    play in a window of its own, as the PC showed the game, with\n"
+         "              sound; Alt+Enter switches to the full screen and back\n"
          "  --lang CODE play in the language CODE; Finnish is the game's own and its\n"
          "              default, whatever the locale says. The languages:\n" +
          languageNames() +
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"
-         "With TERM=dumb, or a terminal that cannot place the cursor, the game plays line by\n"
-         "line by itself. Settings: JORKKI_COLORS, JORKKI_CHARSET, JORKKI_GRAPHICS,\n"
-         "JORKKI_REP, JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE, JORKKI_DATA_DIR,\n"
-         "JORKKI_LANG (the language when --lang is not given);\n"
+         "With TERM=dumb, or a terminal that cannot place the cursor, the game plays\n"
+         "line by line by itself. Settings: JORKKI_COLORS, JORKKI_CHARSET,\n"
+         "JORKKI_GRAPHICS, JORKKI_REP, JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE,\n"
+         "JORKKI_DATA_DIR, JORKKI_LANG (the language when --lang is not given);\n"
          "see jorkki(6).\n";
 }
 

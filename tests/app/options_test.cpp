@@ -91,6 +91,21 @@ TEST(CommandLineTest, TheHelpNamesEveryLanguageByItsPoFilesNameAndItsCode) {
   }
 }
 
+TEST(CommandLineTest, EveryLineOfTheHelpEndsByColumn79) {
+  // Read in the 80-column terminal the game itself needs, a longer line wraps.
+  const std::string help = helpText();
+  std::size_t start = 0;
+  while (start < help.size()) {
+    const std::size_t end = help.find('\n', start);
+    const std::string line = help.substr(start, end - start);
+    std::size_t columns = 0;
+    for (unsigned char ch : line) columns += (ch & 0xc0) != 0x80;  // UTF-8: one per character
+    EXPECT_LE(columns, 79u) << line;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
 TEST(CommandLineTest, ALanguageTheGameLacksIsAnError) {
   EXPECT_EQ(parse({"--lang", "xx"}).action, CommandLine::Action::Error);
   EXPECT_TRUE(
