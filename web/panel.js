@@ -47,7 +47,8 @@ export function createPanel({elements, give, text, pressEnter}) {
       if (line === screen.prompt) row.className = 'prompt';
       return row;
     }));
-    reading.scrollTop = 0;
+    // The panel, not its text, is what scrolls: each screen is read from its top line.
+    panel.scrollTop = 0;
     const buttons = screen.waitsForKey
       ? [button(`${text('resume')} ▶`, 'go-on', ['Shift'])]  // ends the wait and types nothing
       : screen.choices.map((c) => button(c.label, 'choice', [...c.answer, 'Enter']));

@@ -610,6 +610,17 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
   await typeLine(page, 'viesti');
   await until(page, () => document.querySelector('#answer .go-on'));
   assert.equal((await panel()).field, 'frame', 'out of sight again where no word is asked');
+
+  // A screen longer than the panel is read from its top, even after the one before it was
+  // scrolled down to its buttons.
+  await page.tap('#answer .go-on');
+  await typeLine(page, 'pitka');
+  await until(page, () => document.getElementById('reading').textContent.includes('RIVI 30'));
+  await page.$eval('#panel', (p) => { p.scrollTop = p.scrollHeight; });
+  await typeLine(page, 'pitka');
+  await until(page, () => document.getElementById('reading').firstElementChild.textContent === '? pitka');
+  const top = await page.$eval('#panel', (p) => [p.scrollTop, p.scrollHeight > p.clientHeight]);
+  assert.deepEqual(top, [0, true], 'the long screen starts at its first line');
 });
 
 test('the panel at phone, tablet-like and computer sizes: readable, nothing sideways, the screen in view with a note', async () => {
