@@ -25,7 +25,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/tools/fonts-pc-licence.txt
   DESTINATION ${JORKKI_DOC_INSTALL_DIR} RENAME FONTS-LICENSE.txt)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${JORKKI_DOC_INSTALL_DIR})
 # The documents the README links to, where its links find them.
-file(GLOB documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+file(GLOB documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/*.png)
+list(REMOVE_ITEM documents ${CMAKE_SOURCE_DIR}/docs/jorkki-48.png)  # the icon, installed as one
 install(FILES ${documents} DESTINATION ${JORKKI_DOC_INSTALL_DIR}/docs)
 # Debian keeps the licence in the copyright file and the project's news as changelog.gz.
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NEWS.md
