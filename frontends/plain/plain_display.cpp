@@ -111,8 +111,9 @@ void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>
 }
 
 void PlainDisplay::announce(std::string_view line) {
-  tell(false);
-  write(std::string(line) + "\n");
+  // One write with what the screen says before it: a screen reader speaks each write that
+  // reaches the terminal as it comes, and drops some that come close behind one another.
+  write(transcript_.tell(latest_, false).append(line).append("\n"));
 }
 
 void PlainDisplay::finish() {
