@@ -6,11 +6,13 @@
 import {readScreen} from './reading.js';
 
 const MOST_LINES = 200;
+const touchScreen = matchMedia('(pointer: coarse)');
 
 /// `elements`: {panel, reading, answer, typing, frame}; `give(keyName)` types one key as the
 /// keyboard would; `text(name)` a word of the page's; `pressEnter()` what the game tells at a
-/// screen that waits for a key, in its own language.
-export function createPanel({elements, give, text, pressEnter}) {
+/// screen that waits for a key, in its own language; `backToTheGame(event)` hands the keys back
+/// to the game after one of the panel's buttons.
+export function createPanel({elements, give, text, pressEnter, backToTheGame}) {
   const {panel, reading, answer, typing, frame} = elements;
   let lines = [];
   let fresh = true;  // a key was given: the next text is another screen
@@ -21,25 +23,27 @@ export function createPanel({elements, give, text, pressEnter}) {
     b.type = 'button';
     b.className = className;
     b.textContent = label;
-    b.addEventListener('click', () => {
-      b.blur();  // the keys go to the game again, not to the button
+    b.addEventListener('click', (event) => {
       keys.forEach(give);
+      backToTheGame(event);
     });
     return b;
   };
 
   /// The field for the phone's keyboard: in the panel, with the focus, at a question that takes
   /// a word; out of sight on the screen otherwise, and while the panel is not shown (a tap on
-  /// the screen brings it up then).
-  function placeField(asked) {
+  /// the screen brings it up then). Moved, it keeps the focus it had, but on a touch screen,
+  /// where the keyboard goes down once no word is asked.
+  function placeField(asked, focused) {
     const inPanel = asked && getComputedStyle(panel).display !== 'none';
     const home = inPanel ? answer : frame;
     typing.classList.toggle('asked', inPanel);
     if (typing.parentElement !== home) home.append(typing);
-    if (inPanel) typing.focus({preventScroll: true});
+    if (inPanel || (focused && !touchScreen.matches)) typing.focus({preventScroll: true});
   }
 
   function show() {
+    const focused = document.activeElement === typing;  // the field may be among the answers
     const screen = readScreen(lines, pressEnter(), awaiting);
     reading.replaceChildren(...screen.lines.map((line) => {
       const row = document.createElement('div');
@@ -53,7 +57,7 @@ export function createPanel({elements, give, text, pressEnter}) {
       ? [button(`${text('resume')} ▶`, 'go-on', ['Shift'])]  // ends the wait and types nothing
       : screen.choices.map((c) => button(c.label, 'choice', [...c.answer, 'Enter']));
     answer.replaceChildren(...buttons);
-    placeField(screen.asksWord);
+    placeField(screen.asksWord, focused);
   }
 
   return {
@@ -81,8 +85,9 @@ export function createPanel({elements, give, text, pressEnter}) {
     },
     /// The end of the game: its last screen stays, with nothing to answer.
     ended() {
+      const focused = document.activeElement === typing;
       answer.replaceChildren();
-      placeField(false);
+      placeField(false, focused);
     },
     /// The page's language or the panel's showing changed.
     relabel: show,
