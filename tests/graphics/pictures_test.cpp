@@ -321,10 +321,21 @@ TEST(BraillePicture, DotsInTheCellsMostCommonColourAndTheTextReadable) {
 }
 
 TEST(BraillePicture, ThinLightLinesStayAndTheLabelsRowsBelowStayClean) {
-  // A wheel's white arc meets the red body in the cell row of the body's bottom.
-  const PictureCell wheel = braillePicture(policeCar(), 25).at(13, 37);
-  EXPECT_EQ(wheel.colour, 15);
-  EXPECT_NE(wheel.ch, U' ');
+  // The wheels' white lower arcs, under the red body's bottom edge (y 175), meet the body in one
+  // cell row and the green road in the next (25 rows), or both in one (24): every cell an arc
+  // crosses shows the wheel.
+  const Screen car = policeCar();
+  for (const int rows : {25, 24}) {
+    const CellPicture cells = braillePicture(car, rows);
+    for (int y = 176; y < 200; ++y) {
+      for (int x = 280; x < 390; ++x) {
+        if (car.pixels.at(x, y) != 15) continue;
+        const PictureCell wheel = cells.at(y * rows / car.pixels.height() + 1, x / 8 + 1);
+        EXPECT_EQ(wheel.colour, 15) << rows << " rows, pixel " << x << "," << y;
+        EXPECT_NE(wheel.ch, U' ');
+      }
+    }
+  }
   // Mode 12's text rows straddle two cell rows: the rest of the glyphs lights no dots.
   const CellPicture launch = braillePicture(rocket(), 25);
   for (int col = 1; col <= 80; ++col) {
