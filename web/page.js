@@ -153,13 +153,9 @@ for (const type of ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchend', 
 // comes back from any of them; Tab and Shift+Tab move among the controls meanwhile.
 const inControls = () => $('stage').contains(document.activeElement) &&
   document.activeElement.matches('button, a, input:not(#typing)');
-function focusGame() {
-  if (typing.classList.contains('asked')) typing.focus({preventScroll: true});
-  else document.activeElement?.blur();
-}
 function switchFocus() {
   if (inControls()) {
-    focusGame();
+    backToTheGame();
     return;
   }
   const first = [...$('bar').querySelectorAll('button')].find((b) => b.offsetParent !== null);

@@ -240,7 +240,7 @@ test('F6 leaves the game for every control of the page and comes back; Tab stays
   await page.keyboard.up('Shift');
   assert.equal(await focused(), controls.at(-2), 'and back');
   await page.keyboard.press('F6');
-  assert.equal(await focused(), 'BODY', 'back in the game');
+  assert.equal(await focused(), 'typing', 'back in the game, in its text field, where a screen reader types');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   await until(page, () => document.getElementById('transcript').textContent.includes('? 1'));
