@@ -10,6 +10,8 @@ import {tmpdir} from 'node:os';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here, pageTexts,
   pageTextsFile} from './harness.mjs';
 
+/// The game's key table, as the build writes it for the stand-in (tests/web/key_uses.cpp).
+const keyUsesFile = process.env.JORKKI_KEY_USES || join(repository, 'build', 'tests', 'web', 'key_uses.json');
 
 let site;
 let browser;
@@ -20,6 +22,7 @@ const contexts = [];
 before(async () => {
   made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
   await copyFile(pageTextsFile, join(made, 'page_texts.js'));
+  await copyFile(keyUsesFile, join(made, 'key_uses.json'));
   site = await serve([join(repository, 'web'), made, join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
@@ -477,7 +480,7 @@ test('a language one more file in po/ brings is on the page, in its own words', 
     const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
     await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
     await writeFile(join(third, 'page_texts.js'), await pageTexts(po, ['en', 'xx']));
-    server = await serve([join(repository, 'web'), third, join(here, 'fixtures'), join(repository, 'docs')]);
+    server = await serve([join(repository, 'web'), third, made, join(here, 'fixtures'), join(repository, 'docs')]);
     const page = await watchedPage(browser, server.url, {context: await freshContext()});
     pages.push(page);
     await page.goto(server.url);
