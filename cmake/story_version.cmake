@@ -1,4 +1,4 @@
-# The story's version: what a saved game (the web journal) and a language pack are made for. A
+# The story's version: what a saved game (a journal) and a language pack are made for. A
 # journal is the keys and moments of a game's waits, so it plays back to the same place only on
 # a game that does the same with them; a pack holds the texts the game looks up and the
 # language's animations. The version is a digest of just that, so that a build that only shows
@@ -12,7 +12,7 @@
 #                    not among them;
 #   data/            the animations, the languages' own included (what a pack holds);
 #   what a journal's entries mean:
-#     frontends/web/journal.*      how an entry is written;
+#     journal/journal.*            how an entry is written;
 #     frontends/web/web_display.*  which waits are entries (none inside an animation), and how
 #                                  an entry is played back;
 #     frontends/web/web_game.*     the random numbers from the page's seed, the outside
@@ -31,7 +31,7 @@ set(kJournalFormat 1)
 
 file(GLOB_RECURSE story LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/scenes/* ${SOURCE_DIR}/shell/* ${SOURCE_DIR}/console/* ${SOURCE_DIR}/data/*
-  ${SOURCE_DIR}/frontends/web/journal.* ${SOURCE_DIR}/frontends/web/web_display.*
+  ${SOURCE_DIR}/journal/journal.* ${SOURCE_DIR}/frontends/web/web_display.*
   ${SOURCE_DIR}/frontends/web/web_game.* ${SOURCE_DIR}/player/playback.*)
 list(SORT story)
 file(SHA256 ${STORY_TEXTS} texts)

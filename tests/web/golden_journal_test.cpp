@@ -22,10 +22,10 @@
 
 #include "console/console.h"
 #include "frontends/headless/headless_display.h"
-#include "frontends/web/journal.h"
-#include "frontends/web/story_version.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_game.h"
+#include "journal/journal.h"
+#include "journal/story_version.h"
 #include "player/in_process_runner.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
