@@ -39,8 +39,6 @@ const WORDS = {
   // TRANSLATORS: the page's switch that shows the screen's text in a readable font beside the
   // picture.
   readingSwitch: N_('Teksti'),
-  // What the game tells at a screen that waits for a key: its own words, known here too.
-  pressEnter: N_('[Paina Enteriä]'),
   // TRANSLATORS: the name of this language in itself, on the page's language switch (English,
   // Svenska).
   languageName: N_('Suomi'),
