@@ -14,10 +14,10 @@
 
 #include "console/language_pack.h"
 #include "frontends/web/dom_keys.h"
-#include "frontends/web/journal.h"
-#include "frontends/web/story_version.h"
 #include "frontends/web/web_game.h"
 #include "frontends/web/web_host.h"
+#include "journal/journal.h"
+#include "journal/story_version.h"
 #include "player/embedded_files.h"
 
 extern "C" {

@@ -1,4 +1,4 @@
-# The story's version: what a saved game (the web journal) and a language pack are made for. A
+# The story's version: what a saved game (a journal) and a language pack are made for. A
 # journal is the keys and moments of a game's waits, so it plays back to the same place only on
 # a game that does the same with them; a pack holds the texts the game looks up and the
 # language's animations. The version is a digest of just that, so that a build that only shows
@@ -9,7 +9,7 @@
 #                    editor, the answers' parsing, the random numbers;
 #   po/              the template and the translations (what a pack holds);
 #   data/            the animations, the languages' own included (what a pack holds);
-#   frontends/web/journal.*  how an entry is written.
+#   journal/journal.*  how an entry is written.
 # The animations' player is not in it: a journal does not play an animation back, it holds the
 # moment it ended. kJournalFormat counts the changes to which waits the web display writes as
 # entries: raise it with such a change.
@@ -22,7 +22,7 @@ set(kJournalFormat 1)
 
 file(GLOB_RECURSE story LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/scenes/* ${SOURCE_DIR}/shell/* ${SOURCE_DIR}/console/* ${SOURCE_DIR}/data/*
-  ${SOURCE_DIR}/po/*.po ${SOURCE_DIR}/po/*.pot ${SOURCE_DIR}/frontends/web/journal.*)
+  ${SOURCE_DIR}/po/*.po ${SOURCE_DIR}/po/*.pot ${SOURCE_DIR}/journal/journal.*)
 list(SORT story)
 set(digests "journal format ${kJournalFormat}\n")
 foreach(name ${story})

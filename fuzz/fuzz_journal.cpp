@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "frontends/web/journal.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_host.h"
+#include "journal/journal.h"
 
 namespace {
 

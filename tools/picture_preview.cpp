@@ -1,5 +1,6 @@
 // Shows the game's line pictures outside the game, for a person checking how they look:
-//   picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]
+//   picture_preview police|rocket sixel|kitty [CELLWIDTHxCELLHEIGHT]
+//   picture_preview police|rocket braille [ROWS]
 //   picture_preview police|rocket png FILE
 //   picture_preview title png FILE
 //   picture_preview screen png FILE [STEP...]
@@ -31,7 +32,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: picture_preview police|rocket sixel|kitty|braille [CELLWIDTHxCELLHEIGHT]\n"
+               "usage: picture_preview police|rocket sixel|kitty [CELLWIDTHxCELLHEIGHT]\n"
+               "       picture_preview police|rocket braille [ROWS]   (ROWS: 25 or 24)\n"
                "       picture_preview police|rocket png FILE\n"
                "       picture_preview [--lang CODE] title png FILE\n"
                "       picture_preview [--lang CODE] screen png FILE [STEP...]   (STEP: . key, ~ "
@@ -39,15 +41,15 @@ int usage() {
   return 2;
 }
 
-std::string braille(const jorkki::Screen& screen) {
+std::string braille(const jorkki::Screen& screen, int rows) {
   std::array<std::string, 16> colours;
   for (int i = 0; i < 16; ++i) {
     const jorkki::Rgb& c = jorkki::kPcPalette[i];
     colours[i] =
         "38;2;" + std::to_string(c.r) + ";" + std::to_string(c.g) + ";" + std::to_string(c.b);
   }
-  return "\x1b[2J" + jorkki::paintCellPicture(jorkki::braillePicture(screen, 25), colours, "40") +
-         "\x1b[26;1H";
+  return "\x1b[2J" + jorkki::paintCellPicture(jorkki::braillePicture(screen, rows), colours, "40") +
+         "\x1b[" + std::to_string(rows + 1) + ";1H";
 }
 
 int gameScreen(int argc, char** argv, const jorkki::Catalog* catalog) {
@@ -112,7 +114,10 @@ int main(int argc, char** argv) {
   } else if (form == "kitty") {
     out = "\x1b[2J\x1b[H" + jorkki::encodeKitty(screen.pixels, 1, 80, 25) + "\x1b[26;1H";
   } else if (form == "braille") {
-    out = braille(screen);
+    // At 24 rows the cells are taller and lines meet in them that 25 rows keep apart.
+    const std::string_view rows = argc == 4 ? argv[3] : "25";
+    if (rows != "25" && rows != "24") return usage();
+    out = braille(screen, rows == "24" ? 24 : 25);
   } else {
     return usage();
   }

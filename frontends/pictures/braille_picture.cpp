@@ -1,7 +1,5 @@
 #include "frontends/pictures/braille_picture.h"
 
-#include <algorithm>
-
 #include "console/cp437.h"
 #include "console/palette.h"
 
@@ -38,7 +36,9 @@ class TextCells {
 
 // One colour a cell: its commonest, unless a lighter colour crosses it in fewer pixels (the
 // police car's white wheels under its red body): the thinnest such line wins, so that it stays
-// whole. The cell lights the dots of its colour only.
+// whole. Of two colours as common or as thin, the lighter wins: where a wheel's lowest arc meets
+// the green road in a cell, as many pixels of each, the wheel stays. The cell lights the dots of
+// its colour only.
 PictureCell brailleCell(const Framebuffer& pixels, const TextCells& text, int left, int top,
                         int bottom) {
   std::array<int, 16> counts{};
@@ -57,15 +57,26 @@ PictureCell brailleCell(const Framebuffer& pixels, const TextCells& text, int le
       }
     }
   }
-  const auto commonest = std::max_element(counts.begin() + 1, counts.end()) - counts.begin();
-  int thinnest = counts[static_cast<std::size_t>(commonest)] > 0 ? static_cast<int>(commonest) : 0;
-  for (std::size_t colour = 1; colour < 16 && thinnest != 0; ++colour) {
-    if (counts[colour] > 0 && counts[colour] < counts[static_cast<std::size_t>(thinnest)] &&
-        lightness(static_cast<int>(colour)) > lightness(static_cast<int>(commonest))) {
-      thinnest = static_cast<int>(colour);
+  const auto lighter = [](std::size_t a, std::size_t b) {
+    return lightness(static_cast<int>(a)) > lightness(static_cast<int>(b));
+  };
+  std::size_t commonest = 0;
+  for (std::size_t colour = 1; colour < 16; ++colour) {
+    if (counts[colour] == 0) continue;
+    if (commonest == 0 || counts[colour] > counts[commonest] ||
+        (counts[colour] == counts[commonest] && lighter(colour, commonest))) {
+      commonest = colour;
     }
   }
-  if (thinnest == 0) return {};
+  if (commonest == 0) return {};
+  std::size_t thinnest = commonest;
+  for (std::size_t colour = 1; colour < 16; ++colour) {
+    if (counts[colour] == 0 || !lighter(colour, commonest)) continue;
+    if (counts[colour] < counts[thinnest] ||
+        (counts[colour] == counts[thinnest] && lighter(colour, thinnest))) {
+      thinnest = colour;
+    }
+  }
   return {kBrailleBlank + dots[thinnest], static_cast<std::uint8_t>(thinnest)};
 }
 

@@ -1,7 +1,7 @@
 // The graphics screen for terminals without pixels: each text cell shows 2 x 4 Braille dots,
 // a dot lit where any pixel of the cell's colour is under it, in the cell's most common colour
-// unless a lighter one crosses it more thinly, so thin lines stay crisp. Where the graphics mode
-// printed text, the cell shows that character instead, so the text stays readable.
+// unless a lighter one crosses it in no more pixels, so thin lines stay crisp. Where the graphics
+// mode printed text, the cell shows that character instead, so the text stays readable.
 #pragma once
 
 #include <array>

@@ -44,7 +44,6 @@ std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
   if (!showing_ || repaint) out += kClear;
   switch (options_.protocol) {
     case PictureProtocol::Sixel:
-      out += kHome;
       out += sixel(screen);
       break;
     case PictureProtocol::Kitty:
@@ -67,25 +66,32 @@ std::string GraphicsPainter::paint(const Screen& screen, bool repaint) {
 // its height up to 6 pixels. In the sixel display mode (DECSDM) the image stands at the top
 // left and nothing scrolls; the terminals that say they have the mode get it for the picture
 // and their own setting back at once. Elsewhere the picture ends on the row above the last
-// one, in whole bands, and the last row is painted black as the PC's screen is.
+// one, in whole bands, and the last row is painted black as the PC's screen is. So is the row
+// the last band ends in, before the picture covers it, so that the pixels the bands leave over
+// (one pixel of Konsole's 17 at 24 rows) are not the terminal's own background.
 std::string GraphicsPainter::sixel(const Screen& screen) {
   if (!sixel_) sixel_ = std::make_unique<SixelEncoder>();
   const int width = CellPicture::kColumns * options_.cellWidth;
-  if (width <= 0 || options_.cellHeight <= 0) return sixel_->encode(screen.pixels);
+  if (width <= 0 || options_.cellHeight <= 0) {
+    return std::string(kHome) + sixel_->encode(screen.pixels);
+  }
   constexpr int kSixelBand = 6;
   const int mode = options_.sixelDisplayMode;
   const bool displayMode = mode >= 1 && mode <= 3;
   const int rowsShown = displayMode ? options_.rows : options_.rows - 1;
   int height = rowsShown * options_.cellHeight;
   if (!displayMode) height -= height % kSixelBand;
+  const auto blackRow = [this](int row) {
+    return "\x1b[" + std::to_string(row) + ";1H\x1b[0;" + options_.blackBackground + "m\x1b[" +
+           std::to_string(CellPicture::kColumns) + "X\x1b[0m";
+  };
   std::string out;
+  for (int row = height / options_.cellHeight + 1; row <= rowsShown; ++row) out += blackRow(row);
+  out += kHome;
   if (mode == 2) out += "\x1b[?80h";
   out += sixel_->encode(screen.pixels, width, height);
   if (mode == 2) out += "\x1b[?80l";
-  if (!displayMode) {
-    out += "\x1b[" + std::to_string(options_.rows) + ";1H\x1b[0;" + options_.blackBackground +
-           "m\x1b[" + std::to_string(CellPicture::kColumns) + "X\x1b[0m";
-  }
+  if (!displayMode) out += blackRow(options_.rows);
   return out;
 }
 

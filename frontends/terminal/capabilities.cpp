@@ -142,6 +142,19 @@ void takeReply(const TerminalReply& reply, TerminalCapabilities& caps) {
   }
 }
 
+CellSize cellSizeFromPixels(int widthPixels, int heightPixels, int columns, int rows) {
+  if (columns <= 0 || rows <= 0 || widthPixels <= 0 || heightPixels <= 0) return {};
+  for (int width = widthPixels / columns; width > 0; --width) {
+    const int border = widthPixels - columns * width;  // both sides together
+    if (border > heightPixels) break;
+    if (border % 2 == 0 && (heightPixels - border) % rows == 0 && heightPixels - border > 0) {
+      return {width, (heightPixels - border) / rows};
+    }
+  }
+  const CellSize rounded{widthPixels / columns, heightPixels / rows};
+  return rounded.width > 0 && rounded.height > 0 ? rounded : CellSize{};
+}
+
 void applySettings(const TerminalSettings& settings, TerminalCapabilities& caps) {
   if (settings.depth) caps.depth = *settings.depth;
   if (settings.utf8) caps.utf8 = *settings.utf8;

@@ -75,6 +75,19 @@ bool reportsTheProbeColor(const std::vector<int>& parameters);
 /// Takes one reply into `caps`. The only cursor position asked at start-up is the probe's.
 void takeReply(const TerminalReply& reply, TerminalCapabilities& caps);
 
+struct CellSize {
+  int width = 0;  // pixels
+  int height = 0;
+  friend bool operator==(const CellSize&, const CellSize&) = default;
+};
+
+/// A character cell's size from the terminal's size in pixels and in cells (TIOCGWINSZ), for a
+/// terminal that does not tell it; 0 x 0 where the pixels give none. xterm counts its internal
+/// border in the pixels, the same on every side (2 pixels by default, any number with -b): the
+/// largest cell that leaves as many pixels over across as down, an even number, is the one.
+/// Where no cell does, the pixels are shared out in whole cells, rounded down.
+CellSize cellSizeFromPixels(int widthPixels, int heightPixels, int columns, int rows);
+
 /// The settings' word over the answers.
 void applySettings(const TerminalSettings& settings, TerminalCapabilities& caps);
 

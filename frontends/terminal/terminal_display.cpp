@@ -129,12 +129,12 @@ TerminalDisplay::TerminalDisplay(int in, int out, const TerminalSettings& settin
 void TerminalDisplay::cellSizeFromThePixels() {
   if (caps_.cellWidth > 0 && caps_.cellHeight > 0) return;
   winsize size{};
-  if (ioctl(session_.out(), TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return;
-  // The pixels may include a border (xterm's 2 pixels each side): whole cells, rounded down.
-  const int width = size.ws_xpixel / size.ws_col, height = size.ws_ypixel / size.ws_row;
-  if (width > 0 && height > 0) {
-    caps_.cellWidth = width;
-    caps_.cellHeight = height;
+  if (ioctl(session_.out(), TIOCGWINSZ, &size) != 0) return;
+  const CellSize cell =
+      cellSizeFromPixels(size.ws_xpixel, size.ws_ypixel, size.ws_col, size.ws_row);
+  if (cell.width > 0) {
+    caps_.cellWidth = cell.width;
+    caps_.cellHeight = cell.height;
   }
 }
 

@@ -20,8 +20,8 @@
 #include "console/display.h"
 #include "frontends/plain/plain_transcript.h"
 #include "frontends/vga/screen_pixels.h"
-#include "frontends/web/journal.h"
 #include "frontends/web/web_host.h"
+#include "journal/journal.h"
 
 namespace jorkki {
 

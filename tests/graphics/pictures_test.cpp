@@ -14,6 +14,7 @@
 #include "frontends/terminal/renderer.h"
 #include "graphics/graphics_fixture.h"
 #include "scenes/line_pictures.h"
+#include "terminal/screen_checks.h"
 
 namespace jorkki {
 namespace {
@@ -113,6 +114,31 @@ struct ShownSixel {
   int rowsScrolled = 0;
 };
 
+bool paintedBlack(const testing::EmulatedTerminal& terminal, int row, ColorDepth depth) {
+  for (int col = 1; col <= terminal.cols(); ++col) {
+    if (!testing::colorIs(terminal.cell(row, col).bg, depth, 0)) return false;
+  }
+  return true;
+}
+
+/// The text rows the image leaves wholly or in part that are not black: a row it covers in part
+/// must be black before the image stands on it, as a terminal that erases a cell erases the
+/// image's pixels in it too.
+std::vector<int> rowsLeftInTheTerminalsBackground(const SixelTerminal& terminal,
+                                                  const std::string& bytes,
+                                                  const RenderOptions& render, int imageHeight) {
+  const int rows = render.rows;
+  testing::EmulatedTerminal before(rows, 80), after(rows, 80);
+  before.feed(bytes.substr(0, bytes.find("\x1bP")));
+  after.feed(bytes);
+  std::vector<int> wrong;
+  for (int row = imageHeight / terminal.cellHeight + 1; row <= rows; ++row) {
+    const bool inPart = (row - 1) * terminal.cellHeight < imageHeight;
+    if (!paintedBlack(inPart ? before : after, row, render.depth)) wrong.push_back(row);
+  }
+  return wrong;
+}
+
 ShownSixel showOn(const SixelTerminal& terminal, const std::string& bytes, int rows) {
   const std::size_t start = bytes.find("\x1bP");
   const std::size_t end = bytes.find("\x1b\\", start);
@@ -133,7 +159,10 @@ ShownSixel showOn(const SixelTerminal& terminal, const std::string& bytes, int r
 
 TEST(SixelPicture, FitsTheTextAreaAndScrollsNothingInEachTerminal) {
   const SixelTerminal terminals[] = {
-      {"mlterm", 10, 19, 2}, {"Konsole", 8, 17, 0}, {"xterm -ti vt340", 6, 13, 2}};
+      {"mlterm", 10, 19, 2},
+      {"Konsole", 8, 17, 0},
+      {"xterm -ti vt340", 6, 13, 2},
+      {"no display mode, 20-pixel cells", 10, 20, 0}};  // 4 pixels over at 24 rows
   for (const SixelTerminal& terminal : terminals) {
     for (const int rows : {25, 24}) {
       TerminalCapabilities caps;
@@ -153,6 +182,11 @@ TEST(SixelPicture, FitsTheTextAreaAndScrollsNothingInEachTerminal) {
         EXPECT_LE(shown.height, rows * terminal.cellHeight);
         EXPECT_GT(shown.height, (rows - 2) * terminal.cellHeight) << "nearly all of it";
         EXPECT_EQ(shown.rowsScrolled, 0);
+        if (shown.rowsScrolled == 0) {
+          EXPECT_EQ(rowsLeftInTheTerminalsBackground(terminal, bytes, render, shown.height),
+                    std::vector<int>{})
+              << "what the image leaves of the text area is black";
+        }
         // The mode is put back as the terminal had it.
         EXPECT_EQ(bytes.find("\x1b[?80h") != std::string::npos, terminal.displayModeAnswer == 2);
         EXPECT_EQ(bytes.ends_with("\x1b[?80l"), terminal.displayModeAnswer == 2);
@@ -287,10 +321,21 @@ TEST(BraillePicture, DotsInTheCellsMostCommonColourAndTheTextReadable) {
 }
 
 TEST(BraillePicture, ThinLightLinesStayAndTheLabelsRowsBelowStayClean) {
-  // A wheel's white arc meets the red body in the cell row of the body's bottom.
-  const PictureCell wheel = braillePicture(policeCar(), 25).at(13, 37);
-  EXPECT_EQ(wheel.colour, 15);
-  EXPECT_NE(wheel.ch, U' ');
+  // The wheels' white lower arcs, under the red body's bottom edge (y 175), meet the body in one
+  // cell row and the green road in the next (25 rows), or both in one (24): every cell an arc
+  // crosses shows the wheel.
+  const Screen car = policeCar();
+  for (const int rows : {25, 24}) {
+    const CellPicture cells = braillePicture(car, rows);
+    for (int y = 176; y < 200; ++y) {
+      for (int x = 280; x < 390; ++x) {
+        if (car.pixels.at(x, y) != 15) continue;
+        const PictureCell wheel = cells.at(y * rows / car.pixels.height() + 1, x / 8 + 1);
+        EXPECT_EQ(wheel.colour, 15) << rows << " rows, pixel " << x << "," << y;
+        EXPECT_NE(wheel.ch, U' ');
+      }
+    }
+  }
   // Mode 12's text rows straddle two cell rows: the rest of the glyphs lights no dots.
   const CellPicture launch = braillePicture(rocket(), 25);
   for (int col = 1; col <= 80; ++col) {

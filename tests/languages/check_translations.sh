@@ -9,6 +9,10 @@
 #       one of the few a player never reads (NOT_MESSAGES): an unmarked text would stay
 #       Finnish in every translation
 set -u
+# Letters are characters, not bytes (the Ä of a pattern is two of them in the POSIX locale),
+# and msgfmt's statistics are read in English: whatever the caller's locale, this one.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case "$1" in

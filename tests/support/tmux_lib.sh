@@ -5,6 +5,10 @@
 # Every wait polls until what it waits for shows, with a time limit; nothing sleeps for a fixed
 # time.
 
+# The scripts read the screen's blocks as characters, not bytes, and tmux shows the game's
+# UTF-8 as it is only in a UTF-8 locale: whatever the caller's, these run in C.UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 work=$(mktemp -d)
 # The home and temporary directories of what runs here (a shell's history, the sound
 # server's cookie and socket, caches) are the scratch directory too, and go with it.

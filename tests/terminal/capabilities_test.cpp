@@ -153,5 +153,29 @@ TEST(Capabilities, AnswersAndSettingsMakeTheCapabilities) {
   EXPECT_FALSE(caps.kittyGraphics);
 }
 
+TEST(Capabilities, TheCellSizeFromThePixelsLeavesOutABorderTheSameOnEverySide) {
+  struct Row {
+    const char* terminal;
+    int widthPixels, heightPixels, columns, rows;
+    CellSize cell;
+  };
+  const Row rows[] = {
+      {"xterm's 6 x 13, its border of 2", 484, 329, 80, 25, {6, 13}},
+      {"xterm -b 20", 520, 365, 80, 25, {6, 13}},
+      {"xterm -b 40", 560, 405, 80, 25, {6, 13}},
+      {"xterm -b 20 at 24 rows", 520, 352, 80, 24, {6, 13}},
+      {"xterm -b 20, a 10 x 20 font", 840, 540, 80, 25, {10, 20}},
+      {"no border", 640, 400, 80, 25, {8, 16}},
+      {"uneven margins: rounded down", 646, 434, 80, 25, {8, 17}},
+      {"no pixels told", 0, 0, 80, 25, {}},
+      {"fewer pixels than cells", 60, 20, 80, 25, {}},
+      {"no cells", 640, 400, 0, 0, {}},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(cellSizeFromPixels(r.widthPixels, r.heightPixels, r.columns, r.rows), r.cell)
+        << r.terminal;
+  }
+}
+
 }  // namespace
 }  // namespace jorkki

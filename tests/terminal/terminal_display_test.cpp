@@ -25,8 +25,9 @@ class DisplayOnPty : public ::testing::Test {
  protected:
   DisplayOnPty() {
     setenv("TERM", "xterm-256color", 1);
+    // A UTF-8 terminal, whatever the locale of the caller, whose LC_ALL or LC_CTYPE would win.
     setenv("LANG", "C.UTF-8", 1);
-    for (const char* name : {"COLORTERM", "STY", "TMUX"}) unsetenv(name);
+    for (const char* name : {"COLORTERM", "STY", "TMUX", "LC_ALL", "LC_CTYPE"}) unsetenv(name);
     // Raw before the display starts, or the pty would echo the prepared answers; output
     // processing stays on, so the display's own raw mode differs from what it found.
     tcgetattr(slave_, &found_);

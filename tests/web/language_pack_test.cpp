@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/web/story_version.h"
 #include "frontends/web/web_game.h"
+#include "journal/story_version.h"
 #include "tests/web/fake_host.h"
 
 namespace jorkki {

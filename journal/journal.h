@@ -1,15 +1,15 @@
 // The saved game's journal: the game is deterministic given its keys, the moments its waits
 // returned and its random seed, so each return of a wait is one entry, and playing the entries
-// back brings the game to the same place. Entries are short strings the page keeps as they
-// come:
+// back brings the game to the same place. Entries are short strings, kept as they come (by the
+// page in its storage, natively one a line in a file):
 //   "w<time>"                a wait returned at <time> (microseconds of the game's clock)
 //                            with no key: its time had run out
 //   "w<time>:<key>,<key>"    a wait returned with these keys (a CP437 code in decimal, or a
 //                            name such as "Enter" or "Mod" for Shift, Ctrl or Alt alone)
 //   "p<time>"                an animation played to its end, or a key ended it, at <time>
 //
-// A saved game comes from outside the program (the page's storage), so it is bounded where it is
-// read: its size, its entries (no empty one, no NUL) and their times.
+// A saved game comes from outside the program (the page's storage, a file), so it is bounded
+// where it is read: its size, its entries (no empty one, no NUL) and their times.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "frontends/web/journal.h"
+#include "journal/journal.h"
 
 #include <algorithm>
 #include <array>
