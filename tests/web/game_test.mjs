@@ -124,6 +124,24 @@ test('the winning road on a phone by taps alone, the words typed only where a wo
   assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
 });
 
+test('on a phone the panel keeps the beach across an answer refused: its choices stay, no keyboard comes up', async () => {
+  const page = await open({phone: true});
+  await play(page, [ANIMATION, '1'], undefined, tapped);
+  const panel = () => page.evaluate(() => ({
+    reading: document.getElementById('reading').textContent,
+    choices: [...document.querySelectorAll('#answer .choice')].map((b) => b.textContent),
+    field: document.getElementById('typing').parentElement.id,
+  }));
+  const beach = await panel();
+  assert.ok(beach.choices.length >= 3, `the beach's choices: ${beach.choices}`);
+  await page.keyboard.type('1,2');
+  await page.keyboard.press('Enter');
+  await until(page, () => /Redo from start/.test(document.getElementById('reading').textContent));
+  const after = await panel();
+  assert.deepEqual([after.choices, after.field], [beach.choices, 'frame']);
+  assert.ok(after.reading.startsWith(beach.reading.slice(0, 40)), 'the screen is read from its top still');
+});
+
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
   const page = await open();
   const done = await play(page, [ANIMATION, '1', '2']);

@@ -201,8 +201,8 @@ TEST(WebDisplay, WhateverIsThrownInTheGameEndsItWithOne) {
     }
     void tone(int, double) override {}
     void silence() override {}
-    void text(const std::vector<std::string>&) override {}
-    void waiting(Awaiting) override {}
+    void text(const std::vector<std::string>&, std::string_view) override {}
+    void waiting(std::string_view) override {}
     void journal(const std::string&) override {}
     void journalRejected(const std::string&) override {}
     void ended(int status) override { ends.push_back(status); }
@@ -270,10 +270,8 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndEachWaitSaysFirstWhatItIsFor) {
   Road road;
   road.answer("AB").letTimePass();
   FakeHost page(road);
-  WebDisplay display(page, {});
-  ScriptedRandom random;
-  RecordingCommandRunner runner;
-  Console console(display, random, runner);
+  WebRun run(page);
+  Console& console = run.console;
   console.printLine("KUKA OLET?");
   EXPECT_EQ(console.inputLine("NIMI? "), "AB");
   console.printLine("HETKI");
@@ -282,6 +280,27 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndEachWaitSaysFirstWhatItIsFor) {
   EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
   EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "KUKA OLET?", "NIMI? ", "<time>",
                                                  "HETKI", "<key>", "KIITOS", "[Paina Enteriä]"}));
+}
+
+// The page keeps the screen it shows from the text that starts it: an answer refused ("Redo
+// from start") adds to the screen, and the ask for a key is told aside, on no screen.
+TEST(WebDisplay, EachTextSaysHowItStandsToTheScreen) {
+  Road road;
+  road.answer("1,2").answer("1");
+  FakeHost page(road);
+  WebRun run(page);
+  Console& console = run.console;
+  console.printLine("OLET RANNALLA.");
+  console.printLine("1 = UIMAAN");
+  EXPECT_EQ(console.inputLine("MIKÄ ON VALINTASI? "), "1");
+  console.clearScreen();
+  console.printLine("VESI ON KYLMÄÄ.");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "OLET RANNALLA.", "1 = UIMAAN",
+                                                 "MIKÄ ON VALINTASI? ", "", "Redo from start",
+                                                 "MIKÄ ON VALINTASI? ", "<key>", "VESI ON KYLMÄÄ.",
+                                                 "[Paina Enteriä]"}));
+  EXPECT_EQ(page.parts, (std::vector<std::string>{"screen", "more", "screen", "aside"}));
 }
 
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
