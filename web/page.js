@@ -40,7 +40,6 @@ const panel = createPanel({
   give: (name) => give(plainKey(name)),
   // The panel is a view of the game: its words are in the game's language.
   text: (name) => textIn(games.language(), name),
-  pressEnter: () => textIn(games.language(), 'pressEnter'),
   backToTheGame: (event) => backToTheGame(event),
 });
 const saves = createSaves({storage, locks: navigator.locks, randomWord});
@@ -65,9 +64,10 @@ function showReading() {
 }
 smallScreen.addEventListener('change', showReading);
 
-// The line-by-line text, for a screen reader and the reading panel.
-function addText(lines) {
-  panel.told(lines);
+// The line-by-line text, for a screen reader and the reading panel: `part` says how the lines
+// stand to the screen ('screen' begins one, 'more' goes on with it, 'aside' is on none).
+function addText(lines, part) {
+  panel.told(lines, part);
   region.tell(lines);
 }
 
