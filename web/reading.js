@@ -25,19 +25,35 @@ export function choicesIn(lines) {
   return choices;
 }
 
-/// The screen as the panel shows it: {lines, prompt, choices, waitsForKey, asksWord}, from the
-/// lines told since the player's last key. `pressEnter` is what the game tells at a screen
-/// that waits for a key ("[Paina Enteriä]" in the game's language); `awaiting` what the game
-/// said it waits for ('key', 'line', 'time'; absent from a game that does not say): a timed
+/// A line that holds nothing but choices: the panel shows those once, as its buttons.
+function onlyChoices(line) {
+  const rest = line.replace(CHOICE, '');
+  return rest !== line && rest.trim() === '';
+}
+
+// A line of a frame ("* SÄHKÖPOSTIA:   *", its first and last marks the same) or of columns
+// (words kept apart by blanks): it keeps its columns only in letters of one width.
+const FRAME = /^\s*([*|#+║│═─])(?:.*\1)?\s*$/;
+const COLUMNS = /\S {2,}\S/;
+
+/// Whether the line draws a frame or columns.
+export const drawsColumns = (line) => FRAME.test(line) || COLUMNS.test(line);
+
+/// The screen as the panel shows it: {lines, spare, prompt, choices, waitsForKey, asksWord},
+/// from the lines told since the player's last key; `spare` leaves out the lines that hold only
+/// choices, for a panel whose buttons show them. `pressEnter` is what the game tells at a screen that waits for a key ("[Paina
+/// Enteriä]" in the game's language); `awaiting` what the game said it waits for ('key', 'line', 'time'; absent from a game that does not say): a timed
 /// pause asks nothing, so it offers no buttons and no keyboard.
 export function readScreen(lines, pressEnter, awaiting = null) {
   const waitsForKey = lines.length > 0 && lines[lines.length - 1] === pressEnter;
   const shown = waitsForKey ? lines.slice(0, -1) : lines;
   const asking = !waitsForKey && shown.length > 0 && awaiting !== 'time';
   const choices = asking ? choicesIn(shown) : [];
+  const prompt = asking ? shown[shown.length - 1] : null;
   return {
     lines: shown,
-    prompt: asking ? shown[shown.length - 1] : null,
+    spare: choices.length ? shown.filter((line) => line === prompt || !onlyChoices(line)) : shown,
+    prompt,
     choices,
     waitsForKey,
     asksWord: asking && choices.length === 0,
