@@ -40,19 +40,18 @@ const COLUMNS = /\S {2,}\S/;
 export const drawsColumns = (line) => FRAME.test(line) || COLUMNS.test(line);
 
 /// The screen as the panel shows it: {lines, spare, prompt, choices, waitsForKey, asksWord},
-/// from the lines told since the player's last key; `spare` leaves out the lines that hold only
-/// choices, for a panel whose buttons show them. `pressEnter` is what the game tells at a screen that waits for a key ("[Paina
-/// Enteriä]" in the game's language); `awaiting` what the game said it waits for ('key', 'line', 'time'; absent from a game that does not say): a timed
-/// pause asks nothing, so it offers no buttons and no keyboard.
-export function readScreen(lines, pressEnter, awaiting = null) {
-  const waitsForKey = lines.length > 0 && lines[lines.length - 1] === pressEnter;
-  const shown = waitsForKey ? lines.slice(0, -1) : lines;
-  const asking = !waitsForKey && shown.length > 0 && awaiting !== 'time';
-  const choices = asking ? choicesIn(shown) : [];
-  const prompt = asking ? shown[shown.length - 1] : null;
+/// from the lines told since the screen started; `spare` leaves out the lines that hold only
+/// choices, for a panel whose buttons show them. `awaiting` is what the game said it waits for
+/// ('key', 'line', 'time'; null before it said): only a question offers choices or the
+/// keyboard, and a timed pause asks nothing.
+export function readScreen(lines, awaiting) {
+  const waitsForKey = awaiting === 'key';
+  const asking = awaiting === 'line' && lines.length > 0;
+  const choices = asking ? choicesIn(lines) : [];
+  const prompt = asking ? lines[lines.length - 1] : null;
   return {
-    lines: shown,
-    spare: choices.length ? shown.filter((line) => line === prompt || !onlyChoices(line)) : shown,
+    lines,
+    spare: choices.length ? lines.filter((line) => line === prompt || !onlyChoices(line)) : lines,
     prompt,
     choices,
     waitsForKey,
