@@ -36,7 +36,7 @@ const text = (name) => textIn(settings.lang, name);
 
 const speaker = createSpeaker(() => settings.muted);
 const panel = createPanel({
-  elements: {panel: $('panel'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
+  elements: {panel: $('panel'), told: $('told'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
   give: (name) => give(plainKey(name)),
   // The panel is a view of the game: its words are in the game's language.
   text: (name) => textIn(games.language(), name),
@@ -54,15 +54,21 @@ const hideNote = () => {
 
 // The reading panel shows itself where the picture's letters are too small to read (a touch
 // screen, a narrow window); elsewhere the switch "Teksti" shows it, and the page remembers.
+// On touch the controls under the screen stand at the end of the panel's words, where they
+// take none of the room the answers need.
 const smallScreen = matchMedia('(pointer: coarse), (max-width: 639px)');
-const touchScreen = matchMedia('(pointer: coarse)');
+const touch = matchMedia('(pointer: coarse)');
 const reading = () => settings.reading ?? smallScreen.matches;
 function showReading() {
   document.documentElement.classList.toggle('reading', reading());
+  if (reading() && touch.matches) $('told').append($('bar'));
+  else $('stage').insertBefore($('bar'), $('note'));
   $('reading-switch').setAttribute('aria-pressed', String(reading()));
   panel.relabel();
 }
 smallScreen.addEventListener('change', showReading);
+window.addEventListener('resize', () => panel.relabel());  // the answers fitted again
+touch.addEventListener('change', showReading);
 
 // The line-by-line text, for a screen reader and the reading panel: `part` says how the lines
 // stand to the screen ('screen' begins one, 'more' goes on with it, 'aside' is on none).
@@ -105,7 +111,7 @@ const games = createGames({
 /// The end of a game, or a start that failed: the last screen stays, with a button for a new
 /// game ("again") or another try ("retry"). On a touch screen the keyboard goes down.
 function offerAgain(name) {
-  if (document.activeElement === typing && touchScreen.matches) typing.blur();
+  if (document.activeElement === typing && touch.matches) typing.blur();
   $('again').textContent = text(name);
   $('again').dataset.text = name;
   $('again').hidden = false;
