@@ -36,6 +36,8 @@
 
 namespace jorkki {
 
+struct Catalog;
+
 /// What a wait of the game's is for, and so what ends it.
 enum class WaitKind {
   /// The next key of a line being typed: the answer to a question. Only a key ends it.
@@ -96,6 +98,10 @@ class Display {
 
   virtual void suspend() = 0;
   virtual std::optional<CursorPos> resume() = 0;
+
+  /// The game's language (its catalogue; nullptr: Finnish), for the front end's own words. Set
+  /// once, before the game starts.
+  virtual void setCatalog(const Catalog* catalog) { (void)catalog; }
 
   /// The speaker sounds `frequencyHz` for `duration` from now, after any tone still sounding.
   virtual void sound(int frequencyHz, Micros duration) {

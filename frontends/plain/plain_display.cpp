@@ -35,7 +35,12 @@ std::string typedCodes(std::string_view utf8) {
 }  // namespace
 
 PlainDisplay::PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options)
-    : in_(in), out_(out), options_(options), transcript_(options.catalog) {}
+    : in_(in), out_(out), options_(options) {}
+
+void PlainDisplay::setCatalog(const Catalog* catalog) {
+  catalog_ = catalog;
+  transcript_.setCatalog(catalog);
+}
 
 const Clock& PlainDisplay::clock() const {
   if (options_.realTime) return realClock_;
@@ -90,7 +95,7 @@ void PlainDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
   if (asking) {
     tell(true);
   } else {
-    announce(translated(options_.catalog, kAskForEnter));
+    announce(translated(catalog_, kAskForEnter));
   }
   std::string line;
   const Read read = readLine(line);

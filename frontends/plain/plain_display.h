@@ -28,8 +28,6 @@ struct PlainOptions {
   bool echoAnswers = false;
   /// Ctrl+C typed at the terminal the input comes from; none when it is not a terminal.
   TypedBreak* typedBreak = nullptr;
-  /// The language of the front end's own words (nullptr: Finnish), the game's language.
-  const Catalog* catalog = nullptr;
 };
 
 class PlainDisplay final : public Display {
@@ -40,7 +38,7 @@ class PlainDisplay final : public Display {
   static constexpr int kOutputFailed = 1;
 
   PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options);
-  const Catalog* catalog() const { return options_.catalog; }
+  const Catalog* catalog() const { return catalog_; }
 
   const Clock& clock() const override;
   void present(const Screen& screen) override;
@@ -48,6 +46,7 @@ class PlainDisplay final : public Display {
   void beep() override {}
   void suspend() override { tell(false); }
   std::optional<CursorPos> resume() override { return std::nullopt; }
+  void setCatalog(const Catalog* catalog) override;
 
   /// A line of the front end's own, in brackets, after what the screen has shown so far.
   void announce(std::string_view line);
@@ -69,6 +68,7 @@ class PlainDisplay final : public Display {
   std::istream& in_;
   std::ostream& out_;
   PlainOptions options_;
+  const Catalog* catalog_ = nullptr;
   MonotonicClock realClock_;
   VirtualClock virtualClock_;
   Screen latest_;

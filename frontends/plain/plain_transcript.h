@@ -23,6 +23,7 @@ class PlainTranscript {
  public:
   /// Names the pictures in the language of `catalog` (nullptr: Finnish).
   explicit PlainTranscript(const Catalog* catalog = nullptr) : catalog_(catalog) {}
+  void setCatalog(const Catalog* catalog) { catalog_ = catalog; }
 
   struct Told {
     /// As UTF-8, each line ending in a line break; the question being asked comes last.

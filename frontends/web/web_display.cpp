@@ -15,9 +15,14 @@ std::string_view awaitingName(WaitKind kind) {
   return kind == WaitKind::KeyOrTime ? nameOf(WaitKind::Time) : nameOf(kind);
 }
 
-WebDisplay::WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog)
-    : host_(host), replay_(std::move(journal)), catalog_(catalog), transcript_(catalog) {
+WebDisplay::WebDisplay(WebHost& host, JournalReplay journal)
+    : host_(host), replay_(std::move(journal)) {
   latest_.text.fill(Cell{' ', 0x07});
+}
+
+void WebDisplay::setCatalog(const Catalog* catalog) {
+  catalog_ = catalog;
+  transcript_.setCatalog(catalog);
 }
 
 Micros WebDisplay::pageNow() const {

@@ -27,9 +27,7 @@ namespace jorkki {
 
 class WebDisplay final : public Display {
  public:
-  /// The text for a screen reader names pictures in the language of `catalog` (nullptr:
-  /// Finnish).
-  WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog = nullptr);
+  WebDisplay(WebHost& host, JournalReplay journal);
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
@@ -38,6 +36,9 @@ class WebDisplay final : public Display {
   void suspend() override;
   std::optional<CursorPos> resume() override;
   void sound(int frequencyHz, Micros duration) override;
+  /// The text for a screen reader names pictures and animations in this language.
+  void setCatalog(const Catalog* catalog) override;
+  const Catalog* catalog() const { return catalog_; }
 
   /// Whether the journal is still being played back. Once it is used up the game goes live
   /// here: the screen reached is shown.
@@ -85,7 +86,7 @@ class WebDisplay final : public Display {
   bool outsideSkipped_ = false;  // ... or was skipped, replaying
 
   // The line-by-line text is the plain front end's transcript, told whenever the game waits.
-  const Catalog* catalog_;
+  const Catalog* catalog_ = nullptr;
   PlainTranscript transcript_;
   std::optional<CursorPos> promptAt_;  // where the answer to the question last told begins
   bool typing_ = false;                // a line is being typed: its question was told
