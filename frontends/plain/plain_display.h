@@ -1,6 +1,6 @@
 // The game line by line, for a screen reader, a plain pipe or a script: no cursor addressing,
 // no colours, no pictures. Whenever the game waits, what the screen says that was not told
-// yet is printed (see PlainTranscript); a question's prompt comes last, on its own line, and
+// yet is printed (see Transcript); a question's prompt comes last, on its own line, and
 // one line read from the input is typed in as the answer; a wait for a key asks for Enter.
 // Timed pauses read nothing: they pass in real time in play and on the virtual clock in tests.
 #pragma once
@@ -14,7 +14,7 @@
 #include "console/catalog.h"
 #include "console/display.h"
 #include "console/external.h"
-#include "frontends/plain/plain_transcript.h"
+#include "frontends/transcript/transcript.h"
 
 namespace jorkki {
 
@@ -72,7 +72,7 @@ class PlainDisplay final : public Display {
   MonotonicClock realClock_;
   VirtualClock virtualClock_;
   Screen latest_;
-  PlainTranscript transcript_;
+  Transcript transcript_;
   bool inputEnded_ = false;
   std::optional<int> writeError_;
 };
@@ -87,8 +87,5 @@ class AnnouncingCommandRunner final : public CommandRunner {
  private:
   PlainDisplay& display_;
 };
-
-/// What the plain front end says for an outside program's command line ("PLAY anima2.anm").
-std::string announcementFor(std::string_view commandLine, const Catalog* catalog = nullptr);
 
 }  // namespace jorkki

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "console/display.h"
-#include "frontends/plain/plain_transcript.h"
+#include "frontends/transcript/transcript.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/web/web_host.h"
 #include "journal/journal.h"
@@ -66,8 +66,6 @@ class WebDisplay final : public Display {
   void draw();
   /// `asking`: the game waits for a line, the answer to the question last on the screen.
   void tellText(bool asking);
-  /// The line typed behind the prompt, once Enter ends it: the reader has had it as it was typed.
-  void noteAnswer(const std::vector<Key>& keys);
   void replayWait(std::optional<Micros> deadline, std::vector<Key>& keys);
   [[noreturn]] void reject(const std::string& why) const;
 
@@ -85,11 +83,10 @@ class WebDisplay final : public Display {
   std::string_view awaiting_;    // what the page was last told the game waits for
   bool outsideSkipped_ = false;  // ... or was skipped, replaying
 
-  // The line-by-line text is the plain front end's transcript, told whenever the game waits.
+  // The line-by-line text is the transcript --plain prints too, told whenever the game waits.
   const Catalog* catalog_ = nullptr;
-  PlainTranscript transcript_;
-  std::optional<CursorPos> promptAt_;  // where the answer to the question last told begins
-  bool typing_ = false;                // a line is being typed: its question was told
+  Transcript transcript_;
+  bool typing_ = false;  // a line is being typed: its question was told
 };
 
 }  // namespace jorkki

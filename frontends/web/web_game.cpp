@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "console/console.h"
-#include "frontends/plain/plain_display.h"
+#include "frontends/transcript/transcript.h"
 #include "shell/game_loop.h"
 
 namespace jorkki {
