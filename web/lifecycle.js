@@ -73,10 +73,13 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
         if (!mine()) return;
         console.warn('jorkki: the saved game was set aside:', reason);
         if (!saves.setAside(run.key, saved)) run.key = saves.newKey();
+        const version = String(factory().jorkkiJournalVersion ?? '');
+        // A game of an earlier story is said to be one: it was read, but not for this story.
+        const earlier = JSON.parse(saved).version !== version;
         run.journal.entries = [];
-        run.journal.version = String(factory().jorkkiJournalVersion ?? '');
+        run.journal.version = version;
         saves.save(run.key, run.journal);
-        page.note('setAside');
+        page.note(earlier ? 'earlierStory' : 'setAside');
       },
       languageRejected(reason) {
         if (!mine()) return;

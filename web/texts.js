@@ -20,6 +20,8 @@ const WORDS = {
   resume: N_('Jatka'),
   restart: N_('Uusi peli'),
   setAside: N_('Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.'),
+  // TRANSLATORS: a game saved by an earlier version of the game, whose story has changed since.
+  earlierStory: N_('Tallennettu peli on tarinan aiemmasta versiosta: se jätettiin sivuun ja alkoi uusi peli.'),
   failed: N_('Peli ei käynnistynyt.'),
   // TRANSLATORS: the page's button after a start that failed.
   retry: N_('Yritä uudelleen'),

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +92,16 @@ class FakeHost final : public WebHost {
   std::vector<std::string> rejections;
   std::optional<int> endStatus;
 };
+
+/// The game's animations from data/, as the build packs them; `storage` keeps their bytes.
+inline std::vector<anim::EmbeddedFile> animationsFromData(std::vector<std::string>& storage) {
+  storage.clear();
+  for (const char* name : {"anima1.anm", "anima2.anm", "ANIMA3.ANM"}) {
+    std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
+    storage.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return {{"anima1.anm", storage[0]}, {"anima2.anm", storage[1]}, {"ANIMA3.ANM", storage[2]}};
+}
 
 /// What a page was told and PLAY said in a game that goes past the intro and says goodbye at
 /// the main menu.

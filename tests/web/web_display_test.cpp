@@ -21,6 +21,7 @@
 namespace jorkki {
 namespace {
 
+using testing::animationsFromData;
 using testing::FakeHost;
 using testing::RoadEnded;
 
@@ -118,15 +119,6 @@ TEST(WebDisplay, AGameBroughtBackGoesOnLiveAsIfNeverInterrupted) {
     ASSERT_EQ(resumedPage.entries[i], rest[i]) << "entry " << cut + i + 1;
   }
   EXPECT_GT(resumedPage.presents, 0);
-}
-
-std::vector<anim::EmbeddedFile> animationsFromData(std::vector<std::string>& storage) {
-  storage.clear();
-  for (const char* name : {"anima1.anm", "anima2.anm", "ANIMA3.ANM"}) {
-    std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
-    storage.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return {{"anima1.anm", storage[0]}, {"anima2.anm", storage[1]}, {"ANIMA3.ANM", storage[2]}};
 }
 
 TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
