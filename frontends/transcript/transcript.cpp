@@ -60,13 +60,13 @@ void Transcript::followScroll(std::uint64_t scrolls, int lastTextRow) {
 }
 
 void Transcript::takeAnswer(const TextScreen& text) {
-  // The answer is the run of the question's cells behind the prompt, at most a line's worth; a
-  // part of it that scrolled off the top is gone with the prompt.
-  constexpr int kLongestAnswer = 255;
-  const int end = std::min(typingAt_ + kLongestAnswer, static_cast<int>(told_.size()));
-  for (int place = std::max(typingAt_, 0); place < end; ++place) {
+  // The answer is the question's cells behind the prompt, on into the next row only where it
+  // ran on into it; a part of it that scrolled off the top went with the prompt.
+  for (int place = std::max(typingAt_, 0); place < static_cast<int>(told_.size()); ++place) {
     const CursorPos at = cellAt(place);
-    if (!(text.mark(at.row, at.col) & cell_mark::kQuestion)) break;
+    const std::uint8_t mark = text.mark(at.row, at.col);
+    const bool ranOn = at.col > 1 || place == typingAt_ || (mark & cell_mark::kContinuesAbove);
+    if (!(mark & cell_mark::kQuestion) || !ranOn) break;
     told_[static_cast<std::size_t>(place)] = static_cast<char>(readableChar(text, at.row, at.col));
   }
 }
