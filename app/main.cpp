@@ -14,7 +14,6 @@
 #include "app/frontend_choice.h"
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"

@@ -7,7 +7,6 @@
 
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/window/pty_command_runner.h"

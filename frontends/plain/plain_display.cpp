@@ -8,7 +8,6 @@
 #include <ostream>
 #include <thread>
 
-#include "console/console.h"
 #include "console/cp437.h"
 #include "frontends/plain/typed_break.h"
 

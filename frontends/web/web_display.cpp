@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/console.h"
 #include "console/palette.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/wake_time.h"

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "console/console.h"
 #include "frontends/transcript/transcript.h"
 #include "shell/game_loop.h"
 
