@@ -47,7 +47,7 @@ class WebDisplay final : public Display {
   std::size_t entriesLeft() const { return replay_.size() - replay_.position(); }
   /// In place of an outside program while replaying: its end, as the journal has it.
   void skipOutsideProgram();
-  /// A line of the text of the front end's own ("[Animaatio: alku]"), told after what the
+  /// A line of the text of the front end's own ("Animaatio: alku."), told after what the
   /// screen shows so far.
   void announce(std::string_view what);
   /// The end of the program: the last screen stays, the speaker stops.
