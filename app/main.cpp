@@ -28,6 +28,9 @@ namespace {
 
 using namespace jorkki;
 
+/// Room for the most text a wait of the line-by-line game tells, many times over.
+constexpr std::size_t kScreenfuls = 64 * 1024;
+
 int playInTerminal(const std::string& language) {
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
@@ -54,6 +57,10 @@ int playInTerminal(const std::string& language) {
 }
 
 int playLineByLine(const std::string& language) {
+  // Each screen reaches a terminal in one write, as the display hands it over, not a line at a
+  // time: a screen reader speaks a write as it comes, and the lines of one screen written one
+  // by one were partly left unspoken.
+  std::setvbuf(stdout, nullptr, _IOFBF, kScreenfuls);
   // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
   std::optional<TypedBreak> typedBreak;
   try {
