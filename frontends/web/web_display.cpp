@@ -102,6 +102,9 @@ void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
 void WebDisplay::announce(std::string_view what) {
   if (!live_) return;
   tellText(false);
+  // The animation's own waits are not told: to the page it is one wait, which any key ends.
+  if (awaiting_ != kAwaitingAnimation) host_.waiting(kAwaitingAnimation);
+  awaiting_ = kAwaitingAnimation;
   host_.text({std::string(what)}, text_part::kMore);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -314,8 +315,11 @@ TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimations
     if (line.find("Pajupillipaja") != std::string::npos) ++prompts;
   }
   EXPECT_EQ(prompts, 1);
-  ASSERT_FALSE(page.told.empty());
-  EXPECT_EQ(page.told.front(), "[Animaatio: alku]");  // the intro named as it starts
+  ASSERT_GE(page.told.size(), 2U);
+  EXPECT_EQ(page.told[0], "<animation>");        // told as the wait it is, which a key ends
+  EXPECT_EQ(page.told[1], "[Animaatio: alku]");  // the intro named as it starts
+  EXPECT_EQ(std::count(page.told.begin(), page.told.end(), "<animation>"), 1);
+  EXPECT_EQ(page.told[2], "<line>");  // the title's question after it is told as one again
 }
 
 }  // namespace
