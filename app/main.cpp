@@ -14,7 +14,6 @@
 #include "app/frontend_choice.h"
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
@@ -23,12 +22,14 @@
 #include "frontends/terminal/terminal_display.h"
 #include "os/posix/complaint_keeping_runner.h"
 #include "os/posix/shell_runner.h"
-#include "scenes/game.h"
 #include "shell/game_loop.h"
 
 namespace {
 
 using namespace jorkki;
+
+/// Room for the most text a wait of the line-by-line game tells, many times over.
+constexpr std::size_t kScreenfuls = 64 * 1024;
 
 int playInTerminal(const std::string& language) {
   try {
@@ -37,17 +38,13 @@ int playInTerminal(const std::string& language) {
     GraphicsPainter pictures;
     TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
     display.setToneOutput(&speaker);
-    display.setCatalog(findCatalog(language));
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
     ShellCommandRunner shell(playerDirectory(), animationDirectoryFor(language));
     ComplaintKeepingRunner runner(shell);
-    Console console(display, random, runner);
-    console.setCatalog(findCatalog(language));
-    Game game{console, {}};
-    const int status = playGame(game);
+    const int status = play(display, random, runner, findCatalog(language));
     display.finish();
     runner.sayComplaints(stderr);
     return status;
@@ -60,6 +57,10 @@ int playInTerminal(const std::string& language) {
 }
 
 int playLineByLine(const std::string& language) {
+  // Each screen reaches a terminal in one write, as the display hands it over, not a line at a
+  // time: a screen reader speaks a write as it comes, and the lines of one screen written one
+  // by one were partly left unspoken.
+  std::setvbuf(stdout, nullptr, _IOFBF, kScreenfuls);
   // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
   std::optional<TypedBreak> typedBreak;
   try {
@@ -71,14 +72,10 @@ int playLineByLine(const std::string& language) {
   PlainDisplay display(std::cin, std::cout,
                        PlainOptions{.realTime = true,
                                     .echoAnswers = !isatty(STDIN_FILENO),
-                                    .typedBreak = typedBreak ? &*typedBreak : nullptr,
-                                    .catalog = findCatalog(language)});
+                                    .typedBreak = typedBreak ? &*typedBreak : nullptr});
   AnnouncingCommandRunner runner(display);
   ClockSeededRandom random;
-  Console console(display, random, runner);
-  console.setCatalog(findCatalog(language));
-  Game game{console, {}};
-  int status = playGame(game);
+  int status = play(display, random, runner, findCatalog(language));
   try {
     display.finish();
   } catch (const ProgramExit& exit) {

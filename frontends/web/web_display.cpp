@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/console.h"
 #include "console/palette.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/wake_time.h"
@@ -15,9 +14,14 @@ std::string_view awaitingName(WaitKind kind) {
   return kind == WaitKind::KeyOrTime ? nameOf(WaitKind::Time) : nameOf(kind);
 }
 
-WebDisplay::WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog)
-    : host_(host), replay_(std::move(journal)), catalog_(catalog), transcript_(catalog) {
+WebDisplay::WebDisplay(WebHost& host, JournalReplay journal)
+    : host_(host), replay_(std::move(journal)) {
   latest_.text.fill(Cell{' ', 0x07});
+}
+
+void WebDisplay::setCatalog(const Catalog* catalog) {
+  catalog_ = catalog;
+  transcript_.setCatalog(catalog);
 }
 
 Micros WebDisplay::pageNow() const {
@@ -74,29 +78,9 @@ void WebDisplay::tellText(bool asking) {
   // While a line is typed, each key is a wait of its own: the question is told once, when it
   // is asked, and the next text after the Enter that ends the line.
   if (typing_ && asking) return;
-  const PlainTranscript::Told told = transcript_.tell(latest_, asking);
+  const Transcript::Told told = transcript_.tell(latest_, asking);
   const std::vector<std::string> lines = linesOf(told.text);
-  promptAt_.reset();
-  if (asking) promptAt_ = latest_.text.cursor;
   if (!lines.empty()) host_.text(lines, told.startsScreen ? text_part::kScreen : text_part::kMore);
-}
-
-void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
-  if (!promptAt_ ||
-      std::none_of(keys.begin(), keys.end(), [](Key key) { return key.code == KeyCode::Enter; })) {
-    return;
-  }
-  const TextScreen& text = latest_.text;
-  std::string typed;
-  const int cells = text.rows() * TextScreen::kColumns;
-  for (int place = (promptAt_->row - 1) * TextScreen::kColumns + promptAt_->col - 1;
-       place < cells && typed.size() < Console::kMaxLine; ++place) {
-    typed += static_cast<char>(
-        text.at(place / TextScreen::kColumns + 1, place % TextScreen::kColumns + 1).ch);
-  }
-  typed.erase(typed.find_last_not_of(' ') + 1);
-  transcript_.typedAtPrompt(typed);
-  promptAt_.reset();
 }
 
 void WebDisplay::announce(std::string_view what) {
@@ -145,13 +129,13 @@ void WebDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
     host_.wait(ms);
     if (blinking) draw();
   }
-  typing_ = asking && std::none_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
-                                   [](Key key) { return key.code == KeyCode::Enter; });
+  const bool ended = std::any_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
+                                 [](Key key) { return key.code == KeyCode::Enter; });
+  typing_ = asking && !ended;
   clock_.now_ = std::max(clock_.now_, liveNow());
-  if (outside_) return;
-  noteAnswer(
-      std::vector<Key>(keys.begin() + static_cast<std::ptrdiff_t>(before),
-                       keys.end()));  // an animation's own waits: its end is the journal's entry
+  if (outside_) return;  // an animation's own waits: its end is the journal's entry
+  // The reader has had the line as it was typed.
+  if (asking && ended) transcript_.answered();
   host_.journal(encodeEntry(JournalEntry{JournalEntry::Kind::Wait, clock_.now_,
                                          std::vector<Key>(keys.begin() + before, keys.end())}));
 }

@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "console/console.h"
-#include "frontends/plain/plain_display.h"
-#include "scenes/game.h"
+#include "frontends/transcript/transcript.h"
 #include "shell/game_loop.h"
 
 namespace jorkki {
@@ -22,7 +20,8 @@ LaunchResult JournaledRunner::run(const std::string& commandLine) {
     display_.skipOutsideProgram();
     return LaunchResult::Ran;
   }
-  display_.announce(announcementFor(commandLine, catalog_));  // as the line-by-line game names it
+  // As the line-by-line game names it, in the game's language.
+  display_.announce(announcementFor(commandLine, display_.catalog()));
   return live_.run(commandLine);
 }
 
@@ -70,14 +69,11 @@ namespace {
 int playOnce(WebHost& host, const BrowserGame& game, JournalReplay journal) {
   const Catalog* catalog = game.catalog ? &*game.catalog : nullptr;
   const std::size_t given = journal.size();
-  WebDisplay display(host, std::move(journal), catalog);
+  WebDisplay display(host, std::move(journal));
   SeededRandom random(game.seed, display.clock());
   anim::InProcessRunner player(display, animationsFor(game.language(), game.animations), game.say);
-  JournaledRunner runner(display, player, catalog);
-  Console console(display, random, runner);
-  console.setCatalog(catalog);
-  Game state{console, {}};
-  const int status = playGame(state);
+  JournaledRunner runner(display, player);
+  const int status = play(display, random, runner, catalog);
   if (const std::size_t left = display.entriesLeft(); left > 0) {
     throw JournalRejected{"the game ended with " + std::to_string(left) + " of its " +
                           std::to_string(given) + " entries not played back"};

@@ -36,14 +36,12 @@ class SeededRandom final : public RandomSource {
 /// Outside programs while the journal plays back are not run: their end is in the journal.
 class JournaledRunner final : public CommandRunner {
  public:
-  JournaledRunner(WebDisplay& display, CommandRunner& live, const Catalog* catalog = nullptr)
-      : display_(display), live_(live), catalog_(catalog) {}
+  JournaledRunner(WebDisplay& display, CommandRunner& live) : display_(display), live_(live) {}
   LaunchResult run(const std::string& commandLine) override;
 
  private:
   WebDisplay& display_;
   CommandRunner& live_;
-  const Catalog* catalog_;  // the language the animation is named in
 };
 
 struct BrowserGame {
