@@ -10,14 +10,35 @@
 // its key table are module_test.mjs's, in node. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, readFileSync, mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {execFileSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here, pageTextsFile} from './harness.mjs';
-import {siteFolder, removePictures, assertShows, play, tapped} from './screens.mjs';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here, repository, pageTextsFile} from './harness.mjs';
+import {siteFolder, removePictures, assertShows, play, tapped, jorkki} from './screens.mjs';
 import {ANIMATION, ANIMATION_SKIPPED, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
+
+/// What the line-by-line game writes at each wait of the winning road, as strace sees its
+/// writes (the answers it echoes left out), each without the line break it ends in.
+function plainWaits() {
+  const work = mkdtempSync(join(tmpdir(), 'jorkki-plain-'));
+  try {
+    execFileSync('strace', ['-o', join(work, 'writes'), '-e', 'trace=write', '-e', 'signal=none', '-s', '100000', '-xx',
+      jorkki, '--plain'], {input: readFileSync(join(repository, 'tests', 'plain', 'roads', 'winning_road.txt')),
+      stdio: ['pipe', 'ignore', 'inherit']});
+    const writes = readFileSync(join(work, 'writes'), 'latin1').split('\n')
+      .map((line) => /^write\(1, "((?:\\x[0-9a-f]{2})*)", \d+\)/.exec(line)?.[1])
+      .filter((hex) => hex !== undefined)
+      .map((hex) => Buffer.from(hex.replaceAll('\\x', ''), 'hex').toString('utf8'));
+    // An answer is echoed behind the question it answers, which ends in no line break.
+    return writes.filter((text, i) => i === 0 || writes[i - 1].endsWith('\n')).map((text) => text.replace(/\n$/, ''));
+  } finally {
+    rmSync(work, {recursive: true, force: true});
+  }
+}
 
 let site;
 let browser;
@@ -80,6 +101,10 @@ test('the winning road on a phone by taps alone to its end, the canvas as the he
   await assertShows(page, toTheClosingScreen, 'the closing screen, still');
   assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
   assert.deepEqual(await journals(page), [], 'a game played to its end is not offered again');
+  // A screen reader hears each of the road's screens as one announcement, its lines in the
+  // screen's order: what --plain writes at each wait, then the end.
+  const announcements = await page.$$eval('#transcript > div', (all) => all.map((e) => e.textContent));
+  assert.deepEqual(announcements, [...plainWaits(), 'Peli päättyi. Uusi peli alkaa painikkeesta "Pelaa uudelleen".']);
 
   // The next game needs no network: the compiled game is kept.
   await page.setOfflineMode(true);

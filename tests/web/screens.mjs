@@ -1,5 +1,5 @@
 // The real game's site in the browser, step by step: the site and picture_preview as the build
-// leaves them (JORKKI_WEB_SITE, PICTURE_PREVIEW; a test file that needs them is skipped, 77,
+// leaves them (JORKKI_WEB_SITE, PICTURE_PREVIEW, JORKKI; a test file that needs them is skipped, 77,
 // where they are not built), the winning road's steps played with real keys, and the canvas
 // compared with the headless drawing of the same steps.
 import assert from 'node:assert/strict';
@@ -13,7 +13,10 @@ import {ANIMATION, ANIMATION_SKIPPED} from './winning_road.mjs';
 
 export const siteFolder = process.env.JORKKI_WEB_SITE || join(repository, 'build-web', 'site');
 const picturePreview = process.env.PICTURE_PREVIEW || join(repository, 'build', 'bin', 'picture_preview');
-for (const [what, path] of [['the web build\'s site', join(siteFolder, 'jorkki.wasm')], ['picture_preview', picturePreview]]) {
+/// The game built for the terminal, whose --plain text the page's live region is held to.
+export const jorkki = process.env.JORKKI || join(repository, 'build', 'bin', 'jorkki');
+for (const [what, path] of [['the web build\'s site', join(siteFolder, 'jorkki.wasm')], ['picture_preview', picturePreview],
+  ['jorkki', jorkki]]) {
   if (!existsSync(path)) {
     console.log(`${what} is not built (${path}): the game's browser tests are skipped`);
     process.exit(77);
