@@ -74,7 +74,7 @@ touch.addEventListener('change', showReading);
 // stand to the screen ('screen' begins one, 'more' goes on with it, 'aside' is on none).
 function addText(lines, part) {
   panel.told(lines, part);
-  region.tell(lines);
+  region.tell(lines, part);
 }
 
 const games = createGames({
@@ -99,7 +99,7 @@ const games = createGames({
     ended() {
       panel.ended();
       offerAgain('again');
-      region.tell([text('ended')], settings.lang);  // in the words of the button it names
+      region.tell([text('ended')], 'screen', settings.lang);  // in the words of the button it names
     },
     failed() {
       showNote(text('failed'));
