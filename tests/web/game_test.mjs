@@ -1,5 +1,5 @@
 // The real game in the browser, as the web build leaves its site (JORKKI_WEB_SITE): the winning
-// road played in real time on a phone by taps alone, to its end, the canvas compared pixel for
+// road played in real time by the keyboard, to its end, the canvas compared pixel for
 // pixel with the headless drawing of the same steps (PICTURE_PREVIEW) at the title, the beach,
 // the rocket and the closing screen, and the next game started offline; the intro moving; the
 // panel keeping a screen across a refused answer; the police car and a reload in the middle
@@ -77,26 +77,27 @@ async function open({phone = false} = {}) {
   return page;
 }
 
-// The one road played in real time: on a phone, by taps alone, its animations played to their
-// ends. The module's own test (module_test.mjs) plays the road on the game's clock by its keys.
-test('the winning road on a phone by taps alone to its end, the canvas as the headless drawing shows it, and the next game offline', async () => {
-  const page = await open({phone: true});
+// The road played in real time with its animations played to their ends, on a computer by its
+// keyboard: the phone's roads by taps are road_test.mjs's, and the module's own test
+// (module_test.mjs) plays the road on the game's clock.
+test('the winning road to its end, the canvas as the headless drawing shows it, and the next game offline', async () => {
+  const page = await open();
   await until(page, () => document.getElementById('screen').width > 0);
   // The intro moves.
   const first = await canvasPixels(page);
   await new Promise((r) => setTimeout(r, 400));
   assert.notEqual((await canvasPixels(page)).data, first.data, 'the intro moves');
 
-  const done = await play(page, [ANIMATION], undefined, tapped);
+  const done = await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title');
   assert.match(await transcript(page), /1 = Aloita peli/, 'the line-by-line text for a screen reader');
-  await play(page, ['1'], done, tapped);
+  await play(page, ['1'], done);
   await assertShows(page, ['1'], 'the beach');
-  await play(page, toTheLaunch.slice(1), done, tapped);
+  await play(page, toTheLaunch.slice(1), done);
   await assertShows(page, [...toTheLaunch, '!'], 'the rocket');
-  await play(page, toTheClosingScreen.slice(toTheLaunch.length), done, tapped);
+  await play(page, toTheClosingScreen.slice(toTheLaunch.length), done);
   await assertShows(page, toTheClosingScreen, 'the closing screen');
-  await play(page, winningRoad.slice(-1), done, tapped);
+  await play(page, winningRoad.slice(-1), done);
   await until(page, () => !document.getElementById('again').hidden);
   await assertShows(page, toTheClosingScreen, 'the closing screen, still');
   assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
@@ -108,7 +109,7 @@ test('the winning road on a phone by taps alone to its end, the canvas as the he
 
   // The next game needs no network: the compiled game is kept.
   await page.setOfflineMode(true);
-  await page.tap('#again');
+  await page.click('#again');
   await until(page, () => document.getElementById('again').hidden &&
     /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));
   await play(page, [ANIMATION_SKIPPED]);  // the intro, ended by a key
