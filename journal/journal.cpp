@@ -64,6 +64,9 @@ std::vector<std::string> linesOf(std::string_view text) {
 std::string encodeEntry(const JournalEntry& entry) {
   std::string text = entry.kind == JournalEntry::Kind::Wait ? "w" : "p";
   text += std::to_string(entry.time);
+  if (entry.cursor) {
+    text += '@' + std::to_string(entry.cursor->row) + ',' + std::to_string(entry.cursor->col);
+  }
   for (std::size_t i = 0; i < entry.keys.size(); ++i) {
     text += i == 0 ? ':' : ',';
     text += encodeKey(entry.keys[i]);
@@ -76,6 +79,18 @@ std::optional<JournalEntry> decodeEntry(std::string_view text) {
   JournalEntry entry;
   entry.kind = text[0] == 'w' ? JournalEntry::Kind::Wait : JournalEntry::Kind::Animation;
   text.remove_prefix(1);
+  if (const std::size_t at = text.find('@'); at != std::string_view::npos) {
+    if (entry.kind != JournalEntry::Kind::Animation) return std::nullopt;
+    const std::string_view place = text.substr(at + 1);
+    const std::size_t comma = place.find(',');
+    const std::optional<int> row = wholeNumber<int>(place.substr(0, comma));
+    const std::optional<int> col =
+        comma == std::string_view::npos ? std::nullopt : wholeNumber<int>(place.substr(comma + 1));
+    // Any place a terminal can report; the console keeps the cursor within its screen itself.
+    if (!row || !col || *row < 1 || *col < 1 || *row > 9999 || *col > 9999) return std::nullopt;
+    entry.cursor = CursorPos{*row, *col};
+    text = text.substr(0, at);
+  }
   const std::size_t colon = text.find(':');
   const std::optional<Micros> time = wholeNumber<Micros>(text.substr(0, colon));
   if (!time || *time < 0 || *time > kLatestTime) return std::nullopt;

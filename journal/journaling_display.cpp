@@ -1,0 +1,119 @@
+#include "journal/journaling_display.h"
+
+#include <algorithm>
+
+namespace jorkki {
+
+JournalingDisplay::JournalingDisplay(Display& shown, JournalReplay journal, JournalKeeper* keeper)
+    : shown_(shown), replay_(std::move(journal)), keeper_(keeper) {
+  latest_.text.fill(Cell{' ', 0x07});
+}
+
+Micros JournalingDisplay::shownNow() const {
+  return std::clamp<Micros>(shown_.clock().now(), 0, kLatestTime);
+}
+
+bool JournalingDisplay::replaying() {
+  if (!live_ && replay_.done()) goLive();
+  return !live_;
+}
+
+void JournalingDisplay::goLive() {
+  live_ = true;
+  offset_ = clock_.now_ - shownNow();  // the game's clock goes on from where the journal left it
+  shown_.present(latest_);
+}
+
+void JournalingDisplay::keep(JournalEntry entry) {
+  if (!keeper_) return;
+  // Ctrl+C ends the game at the question it reaches: played back, the game is to stop at that
+  // question, not end again. Kept as a key that only ends a wait, it does just that.
+  for (Key& key : entry.keys) {
+    if (key.code == KeyCode::Break) key = Key::of(KeyCode::ModifierOnly);
+  }
+  keeper_->keep(entry);
+}
+
+void JournalingDisplay::reject(const std::string& why) const {
+  throw JournalRejected{"entry " + std::to_string(replay_.position()) + " " + why};
+}
+
+void JournalingDisplay::present(const Screen& screen) {
+  latest_ = screen;
+  if (live_) shown_.present(screen);
+}
+
+void JournalingDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+  if (replaying()) {
+    const JournalEntry entry = replay_.take(JournalEntry::Kind::Wait);
+    if (entry.time < clock_.now_) reject("goes back in time");
+    if (entry.keys.empty() && !(deadline && entry.time >= *deadline)) {
+      reject("ends a wait before its time ran out, with no key");
+    }
+    clock_.now_ = entry.time;
+    keys.insert(keys.end(), entry.keys.begin(), entry.keys.end());
+    return;
+  }
+  const std::size_t before = keys.size();
+  std::optional<Micros> shownDeadline;
+  if (deadline) shownDeadline = later(*deadline, -offset_);
+  shown_.waitForInput(shownDeadline, keys);
+  clock_.now_ = std::max(clock_.now_, later(shownNow(), offset_));
+  // A wait that ends at its time ends at the moment it was set for, as the console sees it.
+  if (deadline && keys.size() == before) clock_.now_ = std::max(clock_.now_, *deadline);
+  keep(
+      JournalEntry{JournalEntry::Kind::Wait, clock_.now_,
+                   std::vector<Key>(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end()),
+                   std::nullopt});
+}
+
+void JournalingDisplay::suspend() {
+  outsideSkipped_ = false;
+  // The journal may end just before the program: the screen reached is shown before it runs.
+  if (!replaying()) shown_.suspend();
+}
+
+void JournalingDisplay::skipOutsideProgram() {
+  const JournalEntry entry = replay_.take(JournalEntry::Kind::Animation);
+  if (entry.time < clock_.now_) reject("goes back in time");
+  clock_.now_ = entry.time;
+  leftAt_ = entry.cursor;
+  outsideSkipped_ = true;
+}
+
+std::optional<CursorPos> JournalingDisplay::resume() {
+  if (outsideSkipped_) {
+    outsideSkipped_ = false;
+    return leftAt_;
+  }
+  const std::optional<CursorPos> left = shown_.resume();
+  clock_.now_ = std::max(clock_.now_, later(shownNow(), offset_));
+  keep(JournalEntry{JournalEntry::Kind::Animation, clock_.now_, {}, left});
+  return left;
+}
+
+void JournalingDisplay::beep() {
+  if (live_) shown_.beep();
+}
+
+void JournalingDisplay::sound(int frequencyHz, Micros duration) {
+  if (live_) shown_.sound(frequencyHz, duration);
+}
+
+LaunchResult JournaledRunner::run(const std::string& commandLine) {
+  if (display_.replaying()) {
+    display_.skipOutsideProgram();
+    return LaunchResult::Ran;
+  }
+  return live_.run(commandLine);
+}
+
+void SeededRandom::seedFromTimeOfDay() {
+  // The clock's milliseconds stand in for the time of day; the multiplier spreads them over all
+  // 24 bits of the generator.
+  const auto millis = static_cast<std::uint32_t>(clock_.now() / 1000);
+  generator_.seed(seed_ ^ (millis * 2654435761u));
+  generator_.next();
+}
+
+}  // namespace jorkki
