@@ -1,0 +1,37 @@
+// The game kept as it is played, in the terminal, line by line and in the window: the journal
+// of its waits goes to the player's folder (os/posix/journal_store.h) entry by entry, and a
+// start that finds a game left unfinished asks whether it goes on. What could not be kept, or
+// was set aside, is told in notes for the front end to say where they disturb no screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/catalog.h"
+#include "console/display.h"
+#include "console/external.h"
+
+namespace jorkki {
+
+struct Keeping {
+  bool keep = true;        // false: the game is played as before, nothing kept
+  bool startAnew = false;  // --new: a game left unfinished is set aside without asking
+  std::string folder;      // where journals are kept (journalFolder); empty: nowhere
+};
+
+/// Whether a game is kept: always where a person plays (a terminal, a window); line by line
+/// from a pipe or a file (a script) only where `stateDirSetting` (JORKKI_STATE_DIR) names a
+/// folder, so that a script's runs never meet each other's games nor the player's.
+Keeping keepingFor(bool inputIsTerminal, bool startAnew, const char* stateDirSetting,
+                   const char* xdgStateHome, const char* home);
+
+/// Plays the whole game on `shown`, outside programs run by `live`, in `language`, kept as
+/// `keeping` says; returns the exit status. `useLanguage` is told the language the game is
+/// played in (a game going on keeps its own), before anything of it is shown. What the player
+/// is to be told about the keeping is added to `notes`.
+int playKept(Display& shown, CommandRunner& live, const std::string& language,
+             const Keeping& keeping, const std::function<void(const Catalog*)>& useLanguage,
+             std::vector<std::string>& notes);
+
+}  // namespace jorkki
