@@ -19,6 +19,10 @@ export const asKey = (e) => ({key: e.key, code: e.code, ctrlKey: e.ctrlKey, altK
 export const plainKey = (key) => ({key, code: '', ctrlKey: false, altKey: false, shiftKey: false, metaKey: false,
   repeat: false});
 
+/// F6 (or Shift+F6) moves the focus from the game to the page's controls and back: the game keeps
+/// Tab as its own, so this is the keyboard's way out of it, as F6 moves between a window's parts.
+export const isControlsSwitch = (e) => e.key === 'F6' && !e.ctrlKey && !e.altKey && !e.metaKey;
+
 /// Alt+Enter switches the full screen, as in the window; it is no key of the game's.
 export const isFullscreenSwitch = (e) => e.key === 'Enter' && e.altKey && !e.ctrlKey && !e.metaKey;
 

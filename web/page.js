@@ -3,7 +3,7 @@
 // journal so that a closed tab can go on where it stopped, and offers a new game at the end.
 import {browserStorage} from './storage.js';
 import {createSaves} from './saves.js';
-import {asKey, plainKey, isFullscreenSwitch, isComposing, worksControl, KEEP, written, keysBetween} from './keys.js';
+import {asKey, plainKey, isFullscreenSwitch, isControlsSwitch, isComposing, worksControl, KEEP, written, keysBetween} from './keys.js';
 import {createScreen} from './screen.js';
 import {createSpeaker} from './speaker.js';
 import {createGames} from './lifecycle.js';
@@ -132,10 +132,32 @@ for (const type of ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchend', 
   window.addEventListener(type, () => speaker.wake(), {capture: true, passive: true});
 }
 
+// F6 leaves the game for the page's controls (the first one shown under the screen), and
+// comes back from any of them; Tab and Shift+Tab move among the controls meanwhile.
+const inControls = () => $('stage').contains(document.activeElement) &&
+  document.activeElement.matches('button, a, input:not(#typing)');
+function focusGame() {
+  if (typing.classList.contains('asked')) typing.focus({preventScroll: true});
+  else document.activeElement?.blur();
+}
+function switchFocus() {
+  if (inControls()) {
+    focusGame();
+    return;
+  }
+  const first = [...$('bar').querySelectorAll('button')].find((b) => b.offsetParent !== null);
+  first?.focus();
+}
+
 document.addEventListener('keydown', (e) => {
   if (isFullscreenSwitch(e)) {
     e.preventDefault();
     if (!e.repeat) toggleFullscreen();
+    return;
+  }
+  if (isControlsSwitch(e)) {
+    e.preventDefault();
+    if (!e.repeat) switchFocus();
     return;
   }
   if (!games.running() || isComposing(e) || worksControl(e, [typing])) return;
@@ -201,6 +223,7 @@ function label() {
   $('mute').setAttribute('aria-pressed', String(settings.muted));
   $('fullscreen').textContent = text('fullscreen');
   $('reading-switch').textContent = text('readingSwitch');
+  $('way-out').textContent = text('wayOut');
   panel.relabel();
   $('offer-text').textContent = text('offer');
   $('resume').textContent = text('resume');

@@ -39,6 +39,9 @@ const WORDS = {
   // TRANSLATORS: the page's switch that shows the screen's text in a readable font beside the
   // picture.
   readingSwitch: N_('Teksti'),
+  // TRANSLATORS: shown under the screen on a computer and read by a screen reader: F6 is the
+  // way from the game to the page's buttons and back, as the game keeps the Tab key.
+  wayOut: N_('Sarkain kuuluu pelille: F6 vie sivun painikkeisiin ja takaisin peliin.'),
   // What the game tells at a screen that waits for a key: its own words, known here too.
   pressEnter: N_('[Paina Enteriä]'),
   // TRANSLATORS: the name of this language in itself, on the page's language switch (English,

@@ -214,6 +214,35 @@ test('Tab at a question is the game\'s: the focus stays, and the Enter after it 
   assert.deepEqual((await journals(page))[0].entries, ['key:1', 'key:Tab', 'key:Enter']);
 });
 
+test('F6 leaves the game for every control of the page and comes back; Tab stays the game\'s', async () => {
+  const page = await open();
+  await ready(page);
+  await page.keyboard.type('1');
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.lang ||
+    document.activeElement.tagName);
+  const languages = await page.$$eval('#language button', (bs) => bs.map((b) => b.dataset.lang));
+  const controls = ['mute', 'fullscreen', 'reading-switch', ...languages];
+  await page.keyboard.press('F6');
+  const reached = [await focused()];
+  for (let i = 1; i < controls.length; ++i) {
+    await page.keyboard.press('Tab');
+    reached.push(await focused());
+  }
+  assert.deepEqual(reached, controls, 'each control in turn');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(), controls.at(-2), 'and back');
+  await page.keyboard.press('F6');
+  assert.equal(await focused(), 'BODY', 'back in the game');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? 1'));
+  assert.deepEqual((await journals(page))[0].entries, ['key:1', 'key:Tab', 'key:Enter'], 'F6 is no key of the game');
+  const hint = await page.$eval('#way-out', (e) => [e.textContent, e.getBoundingClientRect().height > 10]);
+  assert.deepEqual(hint, ['Sarkain kuuluu pelille: F6 vie sivun painikkeisiin ja takaisin peliin.', true], 'told on a computer');
+});
+
 test('a start that fails keeps the saved game aside, says so, and offers to try again', async () => {
   const page = await open();
   await ready(page);
