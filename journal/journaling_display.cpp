@@ -38,6 +38,10 @@ void JournalingDisplay::reject(const std::string& why) const {
   throw JournalRejected{"entry " + std::to_string(replay_.position()) + " " + why};
 }
 
+void JournalingDisplay::showReached() {
+  if (!live_) goLive();
+}
+
 void JournalingDisplay::present(const Screen& screen) {
   latest_ = screen;
   if (live_) shown_.present(screen);
@@ -59,6 +63,8 @@ void JournalingDisplay::waitForInput(std::optional<Micros> deadline, std::vector
   if (deadline) shownDeadline = later(*deadline, -offset_);
   shown_.waitForInput(shownDeadline, keys);
   clock_.now_ = std::max(clock_.now_, later(shownNow(), offset_));
+  // An animation played in the program's own process waits here too: its end is the entry.
+  if (outside_) return;
   // A wait that ends at its time ends at the moment it was set for, as the console sees it.
   if (deadline && keys.size() == before) clock_.now_ = std::max(clock_.now_, *deadline);
   keep(
@@ -70,7 +76,9 @@ void JournalingDisplay::waitForInput(std::optional<Micros> deadline, std::vector
 void JournalingDisplay::suspend() {
   outsideSkipped_ = false;
   // The journal may end just before the program: the screen reached is shown before it runs.
-  if (!replaying()) shown_.suspend();
+  if (replaying()) return;
+  outside_ = true;
+  shown_.suspend();
 }
 
 void JournalingDisplay::skipOutsideProgram() {
@@ -86,6 +94,7 @@ std::optional<CursorPos> JournalingDisplay::resume() {
     outsideSkipped_ = false;
     return leftAt_;
   }
+  outside_ = false;
   const std::optional<CursorPos> left = shown_.resume();
   clock_.now_ = std::max(clock_.now_, later(shownNow(), offset_));
   keep(JournalEntry{JournalEntry::Kind::Animation, clock_.now_, {}, left});

@@ -49,8 +49,9 @@ class JournalingDisplay final : public Display {
   std::size_t entriesLeft() const { return replay_.size() - replay_.position(); }
   /// In place of an outside program while replaying: its end, as the journal has it.
   void skipOutsideProgram();
-  /// The screen the game shows last, for a front end's own end.
-  const Screen& latest() const { return latest_; }
+  /// Shows the screen reached, where the game ended before its journal was used up: a front
+  /// end whose last screen stays.
+  void showReached();
 
  private:
   class StillClock final : public Clock {
@@ -71,6 +72,7 @@ class JournalingDisplay final : public Display {
   bool live_ = false;
   Micros offset_ = 0;  // the game's clock minus the shown display's, once live
   Screen latest_;
+  bool outside_ = false;             // an outside program runs, live
   bool outsideSkipped_ = false;      // the outside program was skipped, replaying
   std::optional<CursorPos> leftAt_;  // ... and where the journal says it left the cursor
 };
