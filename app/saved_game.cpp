@@ -19,8 +19,8 @@ namespace {
 /// only looks at the title and leaves leaves nothing behind.
 class StoreKeeper final : public JournalKeeper {
  public:
-  StoreKeeper(JournalStore& store, SavedGame game, bool goingOn, std::vector<std::string>& notes)
-      : store_(store), game_(std::move(game)), begun_(goingOn), notes_(notes) {
+  StoreKeeper(JournalStore& store, SavedGame game, bool goingOn, const Note& note)
+      : store_(store), game_(std::move(game)), begun_(goingOn), note_(note) {
     for (const std::string& entry : game_.entries) bytes_ += entry.size() + 1;
   }
 
@@ -45,9 +45,9 @@ class StoreKeeper final : public JournalKeeper {
   }
 
  private:
-  void fail(std::string note) {
+  void fail(const std::string& why) {
     failed_ = true;
-    notes_.push_back(std::move(note));
+    note_(why);
   }
 
   JournalStore& store_;
@@ -55,7 +55,7 @@ class StoreKeeper final : public JournalKeeper {
   bool begun_;
   bool failed_ = false;
   std::size_t bytes_ = 0;
-  std::vector<std::string>& notes_;
+  const Note& note_;
 };
 
 /// The question's console runs no outside program.
@@ -106,7 +106,7 @@ Keeping keepingFor(bool inputIsTerminal, bool startAnew, const char* stateDirSet
 
 int playKept(Display& shown, CommandRunner& live, const std::string& language,
              const Keeping& keeping, const std::function<void(const Catalog*)>& useLanguage,
-             std::vector<std::string>& notes) {
+             const Note& note) {
   const SavedGame fresh{std::string(storyVersion()), freshSeed(), language, {}};
   if (!keeping.keep) return playOnce(shown, live, fresh, nullptr, useLanguage);
 
@@ -114,20 +114,20 @@ int playKept(Display& shown, CommandRunner& live, const std::string& language,
   std::string why;
   switch (store.open(keeping.folder, why)) {
     case JournalStore::Opened::Busy:
-      notes.push_back("another game of yours is being played: this one is not kept");
+      note("another game of yours is being played: this one is not kept");
       return playOnce(shown, live, fresh, nullptr, useLanguage);
     case JournalStore::Opened::Unusable:
-      notes.push_back("the game is not kept: " + why);
+      note("the game is not kept: " + why);
       return playOnce(shown, live, fresh, nullptr, useLanguage);
     case JournalStore::Opened::Ready:
       break;
   }
-  std::string note;
-  std::optional<SavedGame> saved = store.saved(note);
-  if (!note.empty()) notes.push_back(note);
+  std::string unreadable;
+  std::optional<SavedGame> saved = store.saved(unreadable);
+  if (!unreadable.empty()) note(unreadable);
   if (saved && !keeping.startAnew && !unfit(*saved).empty()) {
-    notes.push_back("the saved game cannot go on: " + unfit(*saved) + "; it was set aside");
-    if (!store.setAside(why)) notes.push_back(why);
+    note("the saved game cannot go on: " + unfit(*saved) + "; it was set aside");
+    if (!store.setAside(why)) note(why);
     saved.reset();
   }
   if (saved) {
@@ -145,7 +145,7 @@ int playKept(Display& shown, CommandRunner& live, const std::string& language,
       }
     }
     if (!goOn) {
-      if (!store.setAside(why)) notes.push_back(why);
+      if (!store.setAside(why)) note(why);
       saved.reset();
     }
   }
@@ -155,17 +155,17 @@ int playKept(Display& shown, CommandRunner& live, const std::string& language,
     const SavedGame& game = goingOn ? *saved : fresh;
     StoreKeeper keeper(store,
                        goingOn ? SavedGame{game.version, game.seed, game.language, {}} : game,
-                       goingOn, notes);
-    if (goingOn && !store.begin(game, true, why)) notes.push_back(why + ": the game is not kept");
+                       goingOn, note);
+    if (goingOn && !store.begin(game, true, why)) note(why + ": the game is not kept");
     try {
       const int status = playOnce(shown, live, game, &keeper, useLanguage);
       if (status == 0) store.finish();  // the game's own end: nothing is left to go on with
       return status;
     } catch (const JournalRejected& rejected) {
       if (!goingOn) throw;
-      notes.push_back("the saved game could not be played back (" + rejected.reason +
-                      "): it was set aside and a new game began");
-      if (!store.setAside(why)) notes.push_back(why);
+      note("the saved game could not be played back (" + rejected.reason +
+           "): it was set aside and a new game began");
+      if (!store.setAside(why)) note(why);
       saved.reset();
     }
   }

@@ -1,7 +1,7 @@
 // The game kept as it is played, in the terminal, line by line and in the window: the journal
 // of its waits goes to the player's folder (os/posix/journal_store.h) entry by entry, and a
 // start that finds a game left unfinished asks whether it goes on. What could not be kept, or
-// was set aside, is told in notes for the front end to say where they disturb no screen.
+// was set aside, is told as a note for the front end to say where it disturbs no screen.
 #pragma once
 
 #include <functional>
@@ -29,9 +29,10 @@ Keeping keepingFor(bool inputIsTerminal, bool startAnew, const char* stateDirSet
 /// Plays the whole game on `shown`, outside programs run by `live`, in `language`, kept as
 /// `keeping` says; returns the exit status. `useLanguage` is told the language the game is
 /// played in (a game going on keeps its own), before anything of it is shown. What the player
-/// is to be told about the keeping is added to `notes`.
+/// is to be told about the keeping is handed to `note` as it happens.
+using Note = std::function<void(const std::string&)>;
 int playKept(Display& shown, CommandRunner& live, const std::string& language,
              const Keeping& keeping, const std::function<void(const Catalog*)>& useLanguage,
-             std::vector<std::string>& notes);
+             const Note& note);
 
 }  // namespace jorkki

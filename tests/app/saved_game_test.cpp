@@ -40,7 +40,8 @@ struct Start {
     try {
       status = playKept(
           shown, recorder, language_, keeping,
-          [this](const Catalog* c) { played = c ? std::string(c->language) : "fi"; }, notes);
+          [this](const Catalog* c) { played = c ? std::string(c->language) : "fi"; },
+          [this](const std::string& n) { notes.push_back(n); });
     } catch (const ScriptFinished&) {
     }
   }
