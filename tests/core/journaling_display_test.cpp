@@ -157,8 +157,8 @@ TEST(JournalingDisplay, OnlyAnAnimationsEntryTellsWhereTheCursorWasLeft) {
   const JournalEntry left{JournalEntry::Kind::Animation, 5, {}, CursorPos{25, 80}};
   EXPECT_EQ(encodeEntry(left), "p5@25,80");
   EXPECT_EQ(decodeEntry("p5@25,80"), left);
-  for (const char* text : {"w5@1,1", "p5@0,1", "p5@1", "p5@1,", "p5@-1,2", "p5@1,2:Enter",
-                           "p5@99999,1", "p@1,1"}) {
+  for (const char* text :
+       {"w5@1,1", "p5@0,1", "p5@1", "p5@1,", "p5@-1,2", "p5@1,2:Enter", "p5@99999,1", "p@1,1"}) {
     EXPECT_EQ(decodeEntry(text), std::nullopt) << text;
   }
 }
