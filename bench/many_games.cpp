@@ -7,7 +7,8 @@
 // space, which ends a message screen), a game that ends started again; measured are the time
 // from each key to the first byte the game writes for it, the CPU, and the memory again. A key
 // that brings nothing within a second (one typed during a timed pause, which no key ends) is
-// counted apart and not in the times.
+// counted apart and not in the times. CPU: the games' own while idle and while played, and at
+// the end that of every game with the shells its animations ran in.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -123,16 +124,13 @@ void waitForAll(Run& run, const std::string& text, int seconds) {
     std::fprintf(stderr, "many_games: not every game showed %s\n", text.c_str());
 }
 
+/// The CPU time a process has used, to the nanosecond (the scheduler's own count): a game uses
+/// so little a key that the clock ticks of /proc/PID/stat would round it all to nothing.
 double cpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(stat)), {});
-  if (all.empty()) return 0;
-  std::istringstream fields(all.substr(all.rfind(')') + 2));
-  std::string skip;
-  for (int i = 3; i <= 13; ++i) fields >> skip;
-  long utime = 0, stime = 0;
-  fields >> utime >> stime;
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  double ns = 0;
+  schedstat >> ns;
+  return ns / 1e9;
 }
 
 double allCpu(const Run& run) {
@@ -278,6 +276,12 @@ int main(int argc, char** argv) {
 
   for (Game& g : run.games) kill(g.pid, SIGTERM);
   for (Game& g : run.games) waitpid(g.pid, nullptr, 0);
+  // Every game and what it started (the animations' shells), from their starts to their ends.
+  rusage all{};
+  getrusage(RUSAGE_CHILDREN, &all);
+  const auto seconds_of = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  std::printf("all the games and their animations' shells, from start to end: CPU %.2f s\n",
+              seconds_of(all.ru_utime) + seconds_of(all.ru_stime));
   std::error_code ignored;
   fs::remove_all(run.folder, ignored);
   return 0;
