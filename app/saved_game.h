@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/catalog.h"
@@ -25,6 +27,20 @@ struct Keeping {
 /// folder, so that a script's runs never meet each other's games nor the player's.
 Keeping keepingFor(bool inputIsTerminal, bool startAnew, const char* stateDirSetting,
                    const char* xdgStateHome, const char* home);
+
+/// The outside programs' runner for the language the game is played in, made again when it
+/// changes (a game that goes on is played in its own language, whose animations are its own).
+class RunnerPerLanguage final : public CommandRunner {
+ public:
+  using Make = std::function<std::unique_ptr<CommandRunner>(const std::string& language)>;
+  explicit RunnerPerLanguage(Make make) : make_(std::move(make)) {}
+  void use(std::string_view language) { runner_ = make_(std::string(language)); }
+  LaunchResult run(const std::string& commandLine) override { return runner_->run(commandLine); }
+
+ private:
+  Make make_;
+  std::unique_ptr<CommandRunner> runner_;
+};
 
 /// Plays the whole game on `shown`, outside programs run by `live`, in `language`, kept as
 /// `keeping` says; returns the exit status. `useLanguage` is told the language the game is
