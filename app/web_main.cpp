@@ -35,8 +35,8 @@ void jorkki_saved_entry(int index, char* buffer, int size);
 void jorkki_present(const std::uint8_t* rgba, int width, int height, const int* areas, int count);
 void jorkki_tone(int frequencyHz, double ms);
 void jorkki_silence();
-void jorkki_waiting(int what);
-void jorkki_text(const char* lines);
+void jorkki_waiting(const char* what);
+void jorkki_text(const char* lines, const char* part);
 void jorkki_journal_entry(const char* entry);
 void jorkki_journal_rejected(const char* reason);
 void jorkki_ended(int status);
@@ -67,12 +67,12 @@ class PageHost final : public WebHost {
   }
   void tone(int frequencyHz, double durationMs) override { jorkki_tone(frequencyHz, durationMs); }
   void silence() override { jorkki_silence(); }
-  void text(const std::vector<std::string>& lines) override {
+  void text(const std::vector<std::string>& lines, std::string_view part) override {
     std::string joined;
     for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
-    jorkki_text(joined.c_str());
+    jorkki_text(joined.c_str(), std::string(part).c_str());
   }
-  void waiting(Awaiting what) override { jorkki_waiting(static_cast<int>(what)); }
+  void waiting(std::string_view what) override { jorkki_waiting(std::string(what).c_str()); }
   void journal(const std::string& entry) override { jorkki_journal_entry(entry.c_str()); }
   void journalRejected(const std::string& reason) override {
     jorkki_journal_rejected(reason.c_str());

@@ -90,22 +90,15 @@ if(minify)
 endif()
 
 # The page (web/) beside the program. Its scripts are ES modules with page.js the one the
-# page loads, and one more made here: page_texts.js, the page's words in each language of po/
-# (tools/page_texts.mjs, run by node, which emscripten needs anyway). esbuild bundles them into
-# that one file, minified; without it they are copied as they are, and the browser loads them
-# one by one.
-find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
+# page loads, and one more made in po/: page_texts.js, the page's words in each language.
+# esbuild bundles them into that one file, minified; without it they are copied as they are,
+# and the browser loads them one by one.
 file(GLOB page_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
-include(${CMAKE_SOURCE_DIR}/cmake/translations.cmake)
-set(catalogue ${JORKKI_TRANSLATION_SOURCES})
 set(staged ${CMAKE_CURRENT_BINARY_DIR}/page)
-set(page_texts_tool ${CMAKE_SOURCE_DIR}/tools/page_texts.mjs)
 set(staged_modules ${staged}/page_texts.js)
 add_custom_command(OUTPUT ${staged}/page_texts.js
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}
-  COMMAND ${NODE_PROGRAM} ${page_texts_tool} ${CMAKE_SOURCE_DIR}/po ${staged}/page_texts.js
-  DEPENDS ${page_texts_tool} ${CMAKE_SOURCE_DIR}/po/jorkki.pot ${catalogue}
-  COMMENT "Making the page's words from po/" VERBATIM)
+  COMMAND ${CMAKE_COMMAND} -E copy ${JORKKI_PAGE_TEXTS} ${staged}/page_texts.js
+  DEPENDS ${JORKKI_PAGE_TEXTS} page_texts VERBATIM)
 # Copies each of `files` into `folder` at build time; the copies are listed in `copies`.
 function(jorkki_copy_into folder copies)
   set(made "")

@@ -67,7 +67,7 @@ RoadFigures measureRoad(std::optional<bool> repeats) {
     shown = s.text;
     if (m.trueColor > 0 || m.curses > 0) figures.screens.push_back(m);
   };
-  run.display.respondWith([&](HeadlessDisplay& d, std::optional<Micros>) {
+  run.display.respondWith([&](HeadlessDisplay& d, const Wait&) {
     measure();
     if (next == road.steps.size()) return;
     lastStepTyped = road.steps[next].typesACharacter();

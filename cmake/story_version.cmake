@@ -2,29 +2,40 @@
 # journal is the keys and moments of a game's waits, so it plays back to the same place only on
 # a game that does the same with them; a pack holds the texts the game looks up and the
 # language's animations. The version is a digest of just that, so that a build that only shows
-# the game differently (the page, the drawing, the front ends, the player of the animations,
-# the program's own version number) goes on with the games saved before it:
+# the game differently (the page and its words, the drawing, the other front ends, the program's
+# own version number) goes on with the games saved before it:
 #   scenes/, shell/  the story: its scenes, their texts and their order;
 #   console/         what the game does with the keys and the time: its waits, the line
 #                    editor, the answers' parsing, the random numbers;
-#   po/              the template and the translations (what a pack holds);
+#   STORY_TEXTS      the game's texts in every language, as po/ gives them (made by
+#                    tools/catalog_generator.cpp; what a pack holds): the page's own words are
+#                    not among them;
 #   data/            the animations, the languages' own included (what a pack holds);
-#   journal/journal.*  how an entry is written.
-# The animations' player is not in it: a journal does not play an animation back, it holds the
-# moment it ended. kJournalFormat counts the changes to which waits the web display writes as
-# entries: raise it with such a change.
+#   what a journal's entries mean:
+#     journal/journal.*            how an entry is written;
+#     frontends/web/web_display.*  which waits are entries (none inside an animation), and how
+#                                  an entry is played back;
+#     frontends/web/web_game.*     the random numbers from the page's seed, the outside
+#                                  programs skipped in a replay;
+#     player/playback.*            that the key which ends an animation is swallowed.
+# A saved game of every release must play back to its screen or be refused by this version
+# (tests/web/golden_journal_test.cpp). kJournalFormat counts the changes to what a journal means
+# made outside these files: raise it with such a change.
 #
 # Script mode (at each build; files are written only when they change):
-#   cmake -DSOURCE_DIR=... -DOUTPUT_DIR=... [-DTEMPLATES=a.in;b.in] -P story_version.cmake
+#   cmake -DSOURCE_DIR=... -DOUTPUT_DIR=... -DSTORY_TEXTS=... [-DTEMPLATES=a.in;b.in]
+#         -P story_version.cmake
 # writes OUTPUT_DIR/story_version.txt (the version alone), story_version.cpp (storyVersion())
 # and each template with @JORKKI_JOURNAL_VERSION@ filled in, named without its ".in".
 set(kJournalFormat 1)
 
 file(GLOB_RECURSE story LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/scenes/* ${SOURCE_DIR}/shell/* ${SOURCE_DIR}/console/* ${SOURCE_DIR}/data/*
-  ${SOURCE_DIR}/po/*.po ${SOURCE_DIR}/po/*.pot ${SOURCE_DIR}/journal/journal.*)
+  ${SOURCE_DIR}/journal/journal.* ${SOURCE_DIR}/frontends/web/web_display.*
+  ${SOURCE_DIR}/frontends/web/web_game.* ${SOURCE_DIR}/player/playback.*)
 list(SORT story)
-set(digests "journal format ${kJournalFormat}\n")
+file(SHA256 ${STORY_TEXTS} texts)
+set(digests "journal format ${kJournalFormat}\ntexts ${texts}\n")
 foreach(name ${story})
   file(SHA256 ${SOURCE_DIR}/${name} digest)
   string(APPEND digests "${name} ${digest}\n")

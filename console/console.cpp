@@ -137,20 +137,19 @@ void Console::acceptKeys(const std::vector<Key>& keys) {
   }
 }
 
-void Console::blockUntil(std::optional<Micros> deadline, bool endOnKey) {
-  keyEndsTheWait_ = endOnKey;
+void Console::blockUntil(const Wait& wait) {
   display_.present(screen_);
   for (;;) {
     arrived_.clear();
-    display_.waitForInput(deadline, arrived_);
+    display_.waitForInput(wait, arrived_);
     acceptKeys(arrived_);
-    if (endOnKey && !arrived_.empty()) return;
-    if (deadline && display_.clock().now() >= *deadline) return;
+    if (wait.keyEndsIt() && !arrived_.empty()) return;
+    if (wait.deadline && display_.clock().now() >= *wait.deadline) return;
   }
 }
 
-Key Console::nextKey() {
-  while (queue_.empty()) blockUntil(std::nullopt, true);
+Key Console::nextKeyOfLine() {
+  while (queue_.empty()) blockUntil(Wait::line());
   const Key key = queue_.front();
   queue_.pop_front();
   return key;
@@ -158,16 +157,16 @@ Key Console::nextKey() {
 
 void Console::waitKeyOrSeconds(int seconds) {
   if (seconds < 0) stopWithError(kIllegalFunctionCall);
-  std::optional<Micros> deadline;
-  if (seconds > 0) {
-    deadline =
-        later(display_.clock().now(), ticksToMicros(static_cast<double>(secondsToTicks(seconds))));
+  if (seconds == 0) {
+    blockUntil(Wait::key());
+    return;
   }
-  blockUntil(deadline, true);
+  blockUntil(Wait::keyOr(
+      later(display_.clock().now(), ticksToMicros(static_cast<double>(secondsToTicks(seconds))))));
 }
 
 void Console::sleepFor(Micros duration) {
-  blockUntil(later(display_.clock().now(), duration), false);
+  blockUntil(Wait::until(later(display_.clock().now(), duration)));
 }
 
 // --- line input -------------------------------------------------------------------------------
@@ -220,7 +219,7 @@ std::string Console::readEditedLine() {
   text.cursorVisible = true;
   text.cursor = editingCursor(start, editor);
   for (;;) {
-    const auto outcome = editor.apply(nextKey());
+    const auto outcome = editor.apply(nextKeyOfLine());
     if (outcome == LineEditor::Outcome::Beep) display_.beep();
     if (outcome == LineEditor::Outcome::Done || outcome == LineEditor::Outcome::Break) {
       text.cursorVisible = false;
@@ -299,7 +298,7 @@ void Console::stopWithError(std::string_view message) {
   writeRaw(message);
   lineBreak();
   writeRaw("Hit any key to return to system");
-  blockUntil(std::nullopt, true);
+  blockUntil(Wait::key());
   throw ProgramExit{1};
 }
 

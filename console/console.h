@@ -97,9 +97,6 @@ class Console {
   int background() const { return background_; }
   std::uint8_t attribute() const { return attr_; }
   const std::deque<Key>& keyQueue() const { return queue_; }
-  /// Whether the wait the console is blocked in ends on a key; false in a pause no key
-  /// shortens (a tone still sounding, a sleep). Read by a player that follows the game.
-  bool keyEndsTheWait() const { return keyEndsTheWait_; }
 
   /// Stops the program as the PC runtime does: the message, then a key, then the end.
   [[noreturn]] void stopWithError(std::string_view message);
@@ -112,8 +109,9 @@ class Console {
   void writeRaw(std::string_view cp437, std::uint8_t mark = 0);
   void printFitted(std::string_view cp437, std::uint8_t mark);
   std::string readEditedLine();
-  Key nextKey();
-  void blockUntil(std::optional<Micros> deadline, bool endOnKey);
+  /// The next key of the line being typed, waited for when none is queued.
+  Key nextKeyOfLine();
+  void blockUntil(const Wait& wait);
   void acceptKeys(const std::vector<Key>& keys);
 
   Display& display_;
@@ -128,7 +126,6 @@ class Console {
   std::vector<Key> arrived_;  // reused by every wait
   DrawPen pen_;
   Micros toneEnd_ = 0;  // when the tone last started stops sounding
-  bool keyEndsTheWait_ = true;
 };
 
 }  // namespace jorkki

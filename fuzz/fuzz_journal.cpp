@@ -31,8 +31,8 @@ class SilentPage final : public WebHost {
   void present(const std::uint8_t*, int, int, const std::vector<PixelRect>&) override {}
   void tone(int, double) override {}
   void silence() override {}
-  void text(const std::vector<std::string>&) override {}
-  void waiting(Awaiting) override {}
+  void text(const std::vector<std::string>&, std::string_view) override {}
+  void waiting(std::string_view) override {}
   void journal(const std::string&) override {}
   void journalRejected(const std::string&) override {}
   void ended(int) override {}

@@ -17,7 +17,7 @@ PlayEnd play(const Animation& animation, Display& display) {
     if (display.clock().now() >= end) continue;
     display.present(frames.screen());
     while (display.clock().now() < end) {
-      display.waitForInput(end, keys);
+      display.waitForInput(Wait::keyOr(end), keys);
       if (!keys.empty()) return PlayEnd::Skipped;
     }
   }

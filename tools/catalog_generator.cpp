@@ -1,14 +1,23 @@
-// Turns the translations in po/ into what the game looks its texts up in, at build time:
+// Turns the translations in po/ into what the game and the page look their texts up in, at
+// build time: the one reader of the catalogue.
 //
 //   catalog_generator tables OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...
 //       the tables built into the program, one for each language;
 //   catalog_generator pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR VERSION_FILE
 //       the browser's language pack (console/language_pack.h): the language's tables and the
-//       files of its data folder, for the story's version written in VERSION_FILE.
+//       files of its data folder, for the story's version written in VERSION_FILE;
+//   catalog_generator story OUTPUT.txt TEMPLATE.pot [CODE FILE.po]...
+//       the game's texts in every language, one a line: what the story's version is a digest
+//       of (cmake/story_version.cmake), with no word of the page's among them;
+//   catalog_generator page OUTPUT.js TEMPLATE.pot [CODE FILE.po]...
+//       the page's words (page_texts.js): the languages the page offers, in the order given
+//       after Finnish, and the translation of each message the template takes from web/.
 //
-// Every message of the template must be translated in every language: a missing, empty or
-// fuzzy translation fails the build, and so does a translation with a character the PC's code
-// page lacks (the console could not show it), each named with its message.
+// The game's messages are those the template takes from anywhere but web/, the page's those it
+// takes from web/ (a message can be both). Every message must be translated in every language:
+// a missing, empty or fuzzy translation fails the build, and so does a translation of the
+// game's with a character the PC's code page lacks (the console could not show it), each named
+// with its message.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +45,8 @@ struct Message {
   std::string translation;
   bool fuzzy = false;
   bool hasContext = false;
+  bool onPage = false;  // the template takes it from web/
+  bool inGame = false;  // the template takes it from elsewhere (or names no source)
 };
 
 /// The text of a quoted po string, its C escapes resolved.
@@ -79,6 +90,7 @@ bool readMessages(const std::string& path, std::vector<Message>& messages) {
   Message current;
   std::string* field = nullptr;
   bool pendingFuzzy = false;
+  std::vector<std::string> pendingSources;
   bool seen = false;
   const auto finish = [&] {
     if (seen && !current.id.empty()) messages.push_back(current);
@@ -95,6 +107,11 @@ bool readMessages(const std::string& path, std::vector<Message>& messages) {
       if (line.find("fuzzy") != std::string::npos) pendingFuzzy = true;
       continue;
     }
+    if (line.starts_with("#:")) {
+      std::istringstream sources(line.substr(2));
+      for (std::string source; sources >> source;) pendingSources.push_back(source);
+      continue;
+    }
     if (line.empty() || line.starts_with("#")) continue;
     if (line.starts_with("msgctxt ")) {
       finish();
@@ -109,6 +126,11 @@ bool readMessages(const std::string& path, std::vector<Message>& messages) {
       seen = true;
       current.fuzzy = pendingFuzzy;
       pendingFuzzy = false;
+      for (const std::string& source : pendingSources) {
+        (source.starts_with("web/") ? current.onPage : current.inGame) = true;
+      }
+      if (pendingSources.empty()) current.inGame = true;
+      pendingSources.clear();
     } else if (line.starts_with("msgstr ")) {
       field = &current.translation;
     } else if (!line.starts_with("\"") || !field) {
@@ -176,10 +198,16 @@ std::string literal(const std::string& text) {
 
 using Entry = std::pair<Key, std::string>;  // context and Finnish text, translation
 
-/// The translations of po file `path` for every message of the template, sorted; false when one
-/// is missing or unfit, each said on standard error.
-bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
-                    std::vector<Entry>& entries) {
+/// The template's messages: all of them, the game's and the page's.
+struct Template {
+  std::set<Key> all, game, page;
+};
+
+/// The translations of po file `path` for the messages `wanted` of `pot`, sorted; false when
+/// one is missing or unfit, each said on standard error. Those the console shows must be in
+/// the PC's code page.
+bool checkedEntries(const Template& pot, const std::set<Key>& wanted, const std::string& path,
+                    std::vector<Entry>& entries, bool forTheConsole = true) {
   std::vector<Message> messages;
   if (!readMessages(path, messages)) return false;
   std::map<Key, Message> byKey;
@@ -199,13 +227,13 @@ bool checkedEntries(const std::set<Key>& wanted, const std::string& path,
     const Message& m = found->second;
     if (m.fuzzy) fail(key, "the translation is fuzzy");
     if (m.translation.empty()) fail(key, "the translation is empty");
-    if (const std::string bad = outsideCodePage(m.translation); !bad.empty()) {
+    if (const std::string bad = forTheConsole ? outsideCodePage(m.translation) : ""; !bad.empty()) {
       fail(key, "\"" + bad + "\" in the translation is not in code page 437");
     }
     entries.emplace_back(key, m.translation);
   }
   for (const auto& [key, m] : byKey) {
-    if (!wanted.count(key)) {
+    if (!pot.all.count(key)) {
       std::cerr << path << ": " << describe(key)
                 << ": not in the template (left out; msgmerge marks it obsolete)\n";
     }
@@ -238,10 +266,15 @@ std::vector<jorkki::PackedFile> dataFiles(const std::string& code,
 }
 
 /// The messages of the template `path`; false when it cannot be read.
-bool templateKeys(const char* path, std::set<Key>& wanted) {
+bool readTemplate(const char* path, Template& pot) {
   std::vector<Message> messages;
   if (!readMessages(path, messages)) return false;
-  for (const Message& m : messages) wanted.insert({m.context, m.id});
+  for (const Message& m : messages) {
+    const Key key{m.context, m.id};
+    pot.all.insert(key);
+    if (m.inGame) pot.game.insert(key);
+    if (m.onPage) pot.page.insert(key);
+  }
   return true;
 }
 
@@ -255,10 +288,10 @@ int writePack(char** argv) {
     std::cerr << argv[5] << ": no version in it\n";
     return 1;
   }
-  std::set<Key> wanted;
-  if (!templateKeys(argv[1], wanted)) return 1;
+  Template pot;
+  if (!readTemplate(argv[1], pot)) return 1;
   std::vector<Entry> checked;
-  if (!checkedEntries(wanted, argv[3], checked)) {
+  if (!checkedEntries(pot, pot.game, argv[3], checked)) {
     std::cerr << kIncomplete;
     return 1;
   }
@@ -275,8 +308,8 @@ int writePack(char** argv) {
 
 /// tables OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...
 int writeTables(int argc, char** argv) {
-  std::set<Key> wanted;
-  if (!templateKeys(argv[1], wanted)) return 1;
+  Template pot;
+  if (!readTemplate(argv[1], pot)) return 1;
 
   bool failed = false;
   std::ostringstream tables;
@@ -287,7 +320,7 @@ int writeTables(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string code = argv[i];
     std::vector<Entry> checked;
-    if (!checkedEntries(wanted, argv[i + 1], checked)) failed = true;
+    if (!checkedEntries(pot, pot.game, argv[i + 1], checked)) failed = true;
     std::ostringstream entries;
     for (const auto& [key, translation] : checked) {
       entries << "    {" << literal(key.first) << ", " << literal(key.second) << ", "
@@ -320,6 +353,82 @@ int writeTables(int argc, char** argv) {
   return file ? 0 : 1;
 }
 
+/// `text` as a JSON string.
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(ch));
+      out += escaped;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+/// story OUTPUT.txt TEMPLATE.pot [CODE FILE.po]...: each of the game's messages, then each
+/// language's translations of them, one a line.
+int writeStory(int argc, char** argv) {
+  Template pot;
+  if (!readTemplate(argv[1], pot)) return 1;
+  std::ostringstream out;
+  for (const Key& key : pot.game)
+    out << "fi " << literal(key.first) << ' ' << literal(key.second) << '\n';
+  bool failed = false;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    std::vector<Entry> checked;
+    if (!checkedEntries(pot, pot.game, argv[i + 1], checked)) failed = true;
+    for (const auto& [key, translation] : checked) {
+      out << argv[i] << ' ' << literal(key.first) << ' ' << literal(key.second) << ' '
+          << literal(translation) << '\n';
+    }
+  }
+  if (failed) {
+    std::cerr << kIncomplete;
+    return 1;
+  }
+  std::ofstream file(argv[0]);
+  file << out.str();
+  return file ? 0 : 1;
+}
+
+/// page OUTPUT.js TEMPLATE.pot [CODE FILE.po]...
+int writePageTexts(int argc, char** argv) {
+  Template pot;
+  if (!readTemplate(argv[1], pot)) return 1;
+  std::string languages = "\"fi\"";
+  std::string translations;
+  bool failed = false;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    std::vector<Entry> checked;
+    if (!checkedEntries(pot, pot.page, argv[i + 1], checked, false)) failed = true;
+    const std::string code = argv[i];
+    if (code != "fi") languages += ",\"" + code + "\"";
+    translations += (translations.empty() ? "\n " : ",\n ") + jsonString(code) + ": {";
+    const char* separator = "\n  ";
+    for (const auto& [key, translation] : checked) {
+      if (!key.first.empty()) continue;  // the page's messages have no context
+      translations += separator + jsonString(key.second) + ": " + jsonString(translation);
+      separator = ",\n  ";
+    }
+    translations += "\n }";
+  }
+  if (failed) {
+    std::cerr << kIncomplete;
+    return 1;
+  }
+  std::ofstream file(argv[0]);
+  file << "// Made by catalog_generator from po/: the languages the page offers and its words in "
+          "each.\nexport const LANGUAGES = ["
+       << languages << "];\nexport const TRANSLATIONS = {" << translations << "\n};\n";
+  return file ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -327,8 +436,12 @@ int main(int argc, char** argv) {
   // Each command's own arguments follow its name: OUTPUT first.
   if (command == "tables" && argc >= 4 && argc % 2 == 0) return writeTables(argc - 2, argv + 2);
   if (command == "pack" && argc == 8) return writePack(argv + 2);
+  if (command == "story" && argc >= 4 && argc % 2 == 0) return writeStory(argc - 2, argv + 2);
+  if (command == "page" && argc >= 4 && argc % 2 == 0) return writePageTexts(argc - 2, argv + 2);
   std::cerr << "usage: catalog_generator tables OUTPUT.cpp TEMPLATE.pot [CODE FILE.po]...\n"
                "       catalog_generator pack OUTPUT.bin TEMPLATE.pot CODE FILE.po DATA_DIR "
-               "VERSION_FILE\n";
+               "VERSION_FILE\n"
+               "       catalog_generator story OUTPUT.txt TEMPLATE.pot [CODE FILE.po]...\n"
+               "       catalog_generator page OUTPUT.js TEMPLATE.pot [CODE FILE.po]...\n";
   return 2;
 }

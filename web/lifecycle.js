@@ -35,7 +35,7 @@ function keptCompilation(fetchWasm) {
   };
 }
 
-/// `page` is what the games show through: {screen, speaker, addText(lines), waiting(what),
+/// `page` is what the games show through: {screen, speaker, addText(lines, part), waiting(what),
 /// note(name), started(), ended(), failed()}; `language()` the language of a new game.
 export function createGames({saves, page, language, randomWord, fetchWasm = () => fetch('jorkki.wasm')}) {
   let current = null;  // {game, key, journal, lock, running, presented}
@@ -60,7 +60,7 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
       },
       tone: (frequency, milliseconds) => mine() && page.speaker.tone(frequency, milliseconds),
       silence: () => mine() && page.speaker.silence(),
-      text: (lines) => mine() && page.addText(lines),
+      text: (lines, part) => mine() && page.addText(lines, part),
       waiting: (what) => mine() && page.waiting(what),
       journal(entry) {
         if (!mine()) return;
@@ -73,10 +73,13 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
         if (!mine()) return;
         console.warn('jorkki: the saved game was set aside:', reason);
         if (!saves.setAside(run.key, saved)) run.key = saves.newKey();
+        const version = String(factory().jorkkiJournalVersion ?? '');
+        // A game of an earlier story is said to be one: it was read, but not for this story.
+        const earlier = JSON.parse(saved).version !== version;
         run.journal.entries = [];
-        run.journal.version = String(factory().jorkkiJournalVersion ?? '');
+        run.journal.version = version;
         saves.save(run.key, run.journal);
-        page.note('setAside');
+        page.note(earlier ? 'earlierStory' : 'setAside');
       },
       languageRejected(reason) {
         if (!mine()) return;

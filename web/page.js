@@ -37,7 +37,6 @@ const panel = createPanel({
   elements: {panel: $('panel'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
   give: (name) => give(plainKey(name)),
   text: (name) => text(name),
-  pressEnter: () => textIn(games.language(), 'pressEnter'),
 });
 const saves = createSaves({storage, locks: navigator.locks, randomWord});
 
@@ -62,8 +61,8 @@ smallScreen.addEventListener('change', showReading);
 
 // The line-by-line text, for a screen reader and the reading panel. Only the latest lines are
 // kept.
-function addText(lines) {
-  panel.told(lines);
+function addText(lines, part) {
+  panel.told(lines, part);
   for (const line of lines) {
     const row = document.createElement('div');
     row.textContent = line;

@@ -2,18 +2,18 @@
 // beside it), with each numbered choice as a button to tap, one "Jatka ▶" at a screen that
 // waits for a key, and the field the phone's keyboard types into at a question that takes a
 // word. Its text is the line-by-line text a screen reader gets: the lines told since the
-// player's last key make the screen shown.
+// current screen started make the screen shown; what the game tells aside for a reader
+// ("[Paina Enteriä]") is not on it.
 import {readScreen} from './reading.js';
 
 const MOST_LINES = 200;
 
 /// `elements`: {panel, reading, answer, typing, frame}; `give(keyName)` types one key as the
-/// keyboard would; `text(name)` a word of the page's; `pressEnter()` what the game tells at a
-/// screen that waits for a key, in its own language.
-export function createPanel({elements, give, text, pressEnter}) {
+/// keyboard would; `text(name)` a word of the page's.
+export function createPanel({elements, give, text}) {
   const {panel, reading, answer, typing, frame} = elements;
   let lines = [];
-  let fresh = true;  // a key was given: the next text is another screen
+  let fresh = true;  // a key was given: the wait it ended is over, the next has not told yet
   let awaiting = null;  // what the game waits for: 'key', 'line' or 'time' (null: not told)
 
   const button = (label, className, keys) => {
@@ -40,7 +40,7 @@ export function createPanel({elements, give, text, pressEnter}) {
   }
 
   function show() {
-    const screen = readScreen(lines, pressEnter(), awaiting);
+    const screen = readScreen(lines, awaiting);
     reading.replaceChildren(...screen.lines.map((line) => {
       const row = document.createElement('div');
       row.textContent = line || ' ';
@@ -57,11 +57,12 @@ export function createPanel({elements, give, text, pressEnter}) {
   }
 
   return {
-    /// Lines the game told.
-    told(newLines) {
-      if (fresh) lines = [];
+    /// Lines the game told, and how they stand to the screen: 'screen' (a new one starts with
+    /// them), 'more' or 'aside'.
+    told(newLines, part) {
+      if (part === 'screen') lines = [];
+      if (part !== 'aside') lines = [...lines, ...newLines].slice(-MOST_LINES);
       fresh = false;
-      lines = [...lines, ...newLines].slice(-MOST_LINES);
       show();
     },
     /// What the game waits for from now on; told before that wait's lines.

@@ -26,18 +26,16 @@ export function choicesIn(lines) {
 }
 
 /// The screen as the panel shows it: {lines, prompt, choices, waitsForKey, asksWord}, from the
-/// lines told since the player's last key. `pressEnter` is what the game tells at a screen
-/// that waits for a key ("[Paina Enteriä]" in the game's language); `awaiting` what the game
-/// said it waits for ('key', 'line', 'time'; absent from a game that does not say): a timed
-/// pause asks nothing, so it offers no buttons and no keyboard.
-export function readScreen(lines, pressEnter, awaiting = null) {
-  const waitsForKey = lines.length > 0 && lines[lines.length - 1] === pressEnter;
-  const shown = waitsForKey ? lines.slice(0, -1) : lines;
-  const asking = !waitsForKey && shown.length > 0 && awaiting !== 'time';
-  const choices = asking ? choicesIn(shown) : [];
+/// lines told since the screen started. `awaiting` is what the game said it waits for ('key',
+/// 'line', 'time'; null before it said): only a question offers choices or the keyboard, and
+/// a timed pause asks nothing.
+export function readScreen(lines, awaiting) {
+  const waitsForKey = awaiting === 'key';
+  const asking = awaiting === 'line' && lines.length > 0;
+  const choices = asking ? choicesIn(lines) : [];
   return {
-    lines: shown,
-    prompt: asking ? shown[shown.length - 1] : null,
+    lines,
+    prompt: asking ? lines[lines.length - 1] : null,
     choices,
     waitsForKey,
     asksWord: asking && choices.length === 0,

@@ -20,6 +20,8 @@ const WORDS = {
   resume: N_('Jatka'),
   restart: N_('Uusi peli'),
   setAside: N_('Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.'),
+  // TRANSLATORS: a game saved by an earlier version of the game, whose story has changed since.
+  earlierStory: N_('Tallennettu peli on tarinan aiemmasta versiosta: se jätettiin sivuun ja alkoi uusi peli.'),
   failed: N_('Peli ei käynnistynyt.'),
   // TRANSLATORS: the page's button after a start that failed.
   retry: N_('Yritä uudelleen'),
@@ -42,8 +44,6 @@ const WORDS = {
   // TRANSLATORS: shown under the screen on a computer and read by a screen reader: F6 is the
   // way from the game to the page's buttons and back, as the game keeps the Tab key.
   wayOut: N_('Sarkain kuuluu pelille: F6 vie sivun painikkeisiin ja takaisin peliin.'),
-  // What the game tells at a screen that waits for a key: its own words, known here too.
-  pressEnter: N_('[Paina Enteriä]'),
   // TRANSLATORS: the name of this language in itself, on the page's language switch (English,
   // Svenska).
   languageName: N_('Suomi'),

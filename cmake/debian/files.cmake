@@ -1,14 +1,10 @@
-# The files only the Debian package has (component `debian`): its manual page with the
-# package's paths, its copyright file, and its changelogs.
+# What debian/copyright and debian/changelog must say, made from the project's own sources
+# into the build tree (build/debian/), where a test compares them with debian/'s: the licences
+# of LICENSE and of the fonts, and an entry for each release in NEWS.md. A release or a change
+# of licence that debian/ does not follow fails that test, which says what to copy.
 set(JORKKI_DEBIAN_REVISION 1)
+set(JORKKI_CONTACT "jorkki developers <jorkki@example.com>")
 set(debian_dir ${CMAKE_BINARY_DIR}/debian)
-
-set(JORKKI_MAN_OUTPUT ${debian_dir}/jorkki.6)
-set(JORKKI_MAN_PREFIX ${JORKKI_PACKAGE_PREFIX})
-set(JORKKI_MAN_GAME_DIR ${JORKKI_PACKAGE_GAME_DIR})
-include(cmake/manual_page.cmake)
-install(FILES ${debian_dir}/jorkki.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
-  COMPONENT debian EXCLUDE_FROM_ALL)
 
 # A licence text as a copyright file's paragraph wants it: each line indented by one blank, an
 # empty line written as " .".
@@ -40,7 +36,7 @@ string(SUBSTRING "${fonts_licence}" 0 ${end} JORKKI_FONTS_LICENCE_TEXT)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/copyright.in ${debian_dir}/copyright @ONLY)
 
 # The package's changelog: an entry for each release in NEWS.md, newest first, pointing to the
-# project's own changelog (NEWS.md, installed as changelog.gz).
+# project's own changelog (NEWS.md, which debhelper installs as changelog.gz).
 set(changelog "")
 foreach(heading IN LISTS JORKKI_RELEASE_HEADINGS)
   string(REGEX MATCH "${JORKKI_RELEASE_PATTERN}" heading "${heading}")
@@ -48,17 +44,7 @@ foreach(heading IN LISTS JORKKI_RELEASE_HEADINGS)
   string(APPEND changelog
     "jorkki (${CMAKE_MATCH_1}-${JORKKI_DEBIAN_REVISION}) unstable; urgency=medium\n\n"
     "  * Release ${CMAKE_MATCH_1}: see changelog.gz for what it brings.\n\n"
-    " -- ${CPACK_PACKAGE_CONTACT}  ${date}\n\n")
+    " -- ${JORKKI_CONTACT}  ${date}\n\n")
 endforeach()
 string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
-file(CONFIGURE OUTPUT ${debian_dir}/changelog.Debian CONTENT "${changelog}" @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/NEWS.md ${debian_dir}/changelog COPYONLY)
-jorkki_compressed(${debian_dir}/changelog.Debian)
-jorkki_compressed(${debian_dir}/changelog)
-install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.Debian.gz ${debian_dir}/changelog.gz
-  DESTINATION ${JORKKI_DOC_INSTALL_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
-
-# Tags lintian gives that are plainly wrong for this package, each explained in the file.
-install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME jorkki
-  COMPONENT debian EXCLUDE_FROM_ALL)
+file(CONFIGURE OUTPUT ${debian_dir}/changelog CONTENT "${changelog}" @ONLY)

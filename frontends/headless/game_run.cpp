@@ -19,13 +19,13 @@ void GameRun::playFromStart() {
 
 void GameRun::playFromStartFollowing(const std::vector<std::string>& steps) {
   std::size_t next = 0;
-  display.respondWith([&](HeadlessDisplay& d, std::optional<Micros> deadline) {
+  display.respondWith([&](HeadlessDisplay& d, const Wait& wait) {
     if (next < steps.size() && steps[next] == "!") {
       d.stop();  // draws what a tone or a pause shows, which would otherwise pass by itself
-    } else if (deadline && !console.keyEndsTheWait()) {
+    } else if (!wait.keyEndsIt()) {
       d.letTimePass();
     } else if (next == steps.size()) {
-      if (deadline) {
+      if (wait.deadline) {
         d.letTimePass();
       } else {
         d.stop();

@@ -34,8 +34,10 @@ void HeadlessDisplay::present(const Screen& screen) {
   ++presents;
 }
 
-void HeadlessDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
-  if (script_.empty() && responder_) responder_(*this, deadline);
+void HeadlessDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
+  const std::optional<Micros>& deadline = wait.deadline;
+  waits.push_back(wait);
+  if (script_.empty() && responder_) responder_(*this, wait);
   if (script_.empty()) {
     // A pause no key may end (a tone, a sleep) runs out by itself.
     if (deadline) {

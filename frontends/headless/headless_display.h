@@ -45,16 +45,16 @@ class HeadlessDisplay final : public Display {
   HeadlessDisplay& stop();
   bool scriptDone() const { return script_.empty(); }
 
-  /// Asked whenever the game blocks with nothing left in the script, with the wait's deadline
-  /// (none: only a key ends it); it may add to the script after a look at the last screen. A
-  /// player that reacts to what it sees, rather than a script written beforehand.
-  using Responder = std::function<void(HeadlessDisplay&, std::optional<Micros> deadline)>;
+  /// Asked whenever the game blocks with nothing left in the script, with the wait; it may add
+  /// to the script after a look at the last screen. A player that reacts to what it sees,
+  /// rather than a script written beforehand.
+  using Responder = std::function<void(HeadlessDisplay&, const Wait& wait)>;
   void respondWith(Responder responder) { responder_ = std::move(responder); }
 
   // Display.
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override;
   void beep() override { ++beeps; }
   void suspend() override { ++suspensions; }
   std::optional<CursorPos> resume() override { return cursorAfterChild; }
@@ -64,6 +64,7 @@ class HeadlessDisplay final : public Display {
   VirtualClock& virtualClock() { return clock_; }
   const Screen& lastScreen() const { return last_; }
   int presents = 0;
+  std::vector<Wait> waits;  // each time the game blocked, in order
   int beeps = 0;
   int suspensions = 0;
   std::optional<CursorPos> cursorAfterChild;  // where an outside program leaves the cursor

@@ -71,7 +71,7 @@ std::vector<WaitSnapshot> screensAlong(const std::vector<RoadAction>& actions,
   for (double r : randoms) run.random.push(r);
   std::vector<WaitSnapshot> screens;
   std::size_t next = 0;
-  run.display.respondWith([&](HeadlessDisplay& display, std::optional<Micros>) {
+  run.display.respondWith([&](HeadlessDisplay& display, const Wait&) {
     screens.push_back({run.visited.empty() ? Scene::MainMenu : run.current(), run.screen()});
     if (next < actions.size()) {
       actions[next++](run);

@@ -77,7 +77,7 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
   std::vector<Action> done;
   std::size_t seen = 0;  // how much of the trail of scenes has been looked at
   const long limit = std::min(waitsLeft, static_cast<long>(start.actions.size()) + kWaitsAtRandom);
-  run.display.respondWith([&](HeadlessDisplay& display, std::optional<Micros> deadline) {
+  run.display.respondWith([&](HeadlessDisplay& display, const Wait& wait) {
     noteStack();
     for (; seen < run.visited.size(); ++seen) {
       auto [road, isNew] = roads_.try_emplace(placeOf(run, run.visited[seen]));
@@ -91,7 +91,7 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
     }
     const Action action = done.size() < start.actions.size()
                               ? start.actions[done.size()]
-                              : randomAction(run, deadline.has_value());
+                              : randomAction(run, wait.deadline.has_value());
     perform(run, action);
     done.push_back(action);
   });

@@ -55,7 +55,7 @@ void PlainDisplay::write(std::string_view text) {
   }
 }
 
-void PlainDisplay::tell(bool asking) { write(transcript_.tell(latest_, asking)); }
+void PlainDisplay::tell(bool asking) { write(transcript_.tell(latest_, asking).text); }
 
 PlainDisplay::Read PlainDisplay::readLine(std::string& line) {
   if (options_.typedBreak && options_.typedBreak->waitForLine()) return Read::Break;
@@ -67,21 +67,26 @@ PlainDisplay::Read PlainDisplay::readLine(std::string& line) {
   return Read::Line;
 }
 
-void PlainDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
-  if (deadline) {
-    tell(false);
-    if (!options_.realTime) {
-      virtualClock_.advanceTo(*deadline);
-    } else if (const Micros left = *deadline - realClock_.now(); left > 0) {
-      if (!options_.typedBreak) {
-        std::this_thread::sleep_for(std::chrono::microseconds(left));
-      } else if (options_.typedBreak->sleep(left)) {
-        keys.push_back(Key::of(KeyCode::Break));
-      }
+void PlainDisplay::letTimePass(Micros deadline, std::vector<Key>& keys) {
+  tell(false);
+  if (!options_.realTime) {
+    virtualClock_.advanceTo(deadline);
+  } else if (const Micros left = deadline - realClock_.now(); left > 0) {
+    if (!options_.typedBreak) {
+      std::this_thread::sleep_for(std::chrono::microseconds(left));
+    } else if (options_.typedBreak->sleep(left)) {
+      keys.push_back(Key::of(KeyCode::Break));
     }
+  }
+}
+
+void PlainDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
+  // A screen shown for a while is read out and its time passes: no line is read for it.
+  if (wait.kind == WaitKind::KeyOrTime || wait.kind == WaitKind::Time) {
+    letTimePass(wait.deadline.value_or(clock().now()), keys);
     return;
   }
-  const bool asking = latest_.text.cursorVisible;
+  const bool asking = wait.kind == WaitKind::Line;
   if (asking) {
     tell(true);
   } else {

@@ -44,7 +44,7 @@ class PlainDisplay final : public Display {
 
   const Clock& clock() const override;
   void present(const Screen& screen) override;
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override;
   void beep() override {}
   void suspend() override { tell(false); }
   std::optional<CursorPos> resume() override { return std::nullopt; }
@@ -61,6 +61,7 @@ class PlainDisplay final : public Display {
 
  private:
   void tell(bool asking);
+  void letTimePass(Micros deadline, std::vector<Key>& keys);
   void write(std::string_view text);
   enum class Read { Line, Ended, Break };
   Read readLine(std::string& line);

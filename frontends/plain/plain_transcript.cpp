@@ -28,6 +28,7 @@ void PlainTranscript::startPage(const Screen& screen) {
   if (screen.mode != mode_) pictureTold_ = false;
   mode_ = screen.mode;
   pageTold_ = false;
+  startTold_ = false;
 }
 
 void PlainTranscript::followScroll(std::uint64_t scrolls, int lastTextRow) {
@@ -41,7 +42,7 @@ void PlainTranscript::followScroll(std::uint64_t scrolls, int lastTextRow) {
   std::fill(textEnd - shift, textEnd, ' ');
 }
 
-std::string PlainTranscript::tell(const Screen& screen, bool asking) {
+PlainTranscript::Told PlainTranscript::tell(const Screen& screen, bool asking) {
   const TextScreen& text = screen.text;
   const auto cells = static_cast<std::size_t>(text.rows() * TextScreen::kColumns);
   if (screen.mode != mode_ || screen.clears != clears_ || told_.size() != cells) {
@@ -89,7 +90,9 @@ std::string PlainTranscript::tell(const Screen& screen, bool asking) {
     }
   }
   typingAt_ = asking ? placeOf(text.cursor.row, text.cursor.col) : -1;
-  return out;
+  const bool starts = !startTold_ && !out.empty();
+  startTold_ = startTold_ || !out.empty();
+  return Told{std::move(out), starts};
 }
 
 void PlainTranscript::typedAtPrompt(std::string_view cp437) {

@@ -24,10 +24,17 @@ class PlainTranscript {
   /// Names the pictures in the language of `catalog` (nullptr: Finnish).
   explicit PlainTranscript(const Catalog* catalog = nullptr) : catalog_(catalog) {}
 
-  /// The lines `screen` adds, as UTF-8, each ending in a line break; a question that ends at
-  /// the cursor comes last. When `asking`, the screen waits for its answer: the question comes
-  /// with no line break after it, so that the answer follows it.
-  std::string tell(const Screen& screen, bool asking);
+  struct Told {
+    /// As UTF-8, each line ending in a line break; the question being asked comes last.
+    std::string text;
+    /// The first of them begins a new screen: what was told before is no longer shown.
+    bool startsScreen = false;
+  };
+
+  /// The lines `screen` adds; a question that ends at the cursor comes last. When `asking`,
+  /// the screen waits for its answer: the question comes with no line break after it, so that
+  /// the answer follows it.
+  Told tell(const Screen& screen, bool asking);
 
   /// The player typed `cp437` behind the prompt just told: it is on the screen from now on as
   /// the player saw it typed, and is not told again.
@@ -43,7 +50,8 @@ class PlainTranscript {
   std::uint64_t clears_ = 0;
   std::uint64_t scrolls_ = 0;
   bool pictureTold_ = false;  // the line picture of the mode shown, named once
-  bool pageTold_ = false;     // something of the screen shown has been told
+  bool pageTold_ = false;     // a line of the screen shown has been told
+  bool startTold_ = false;    // anything of the screen shown has been told, a picture's name too
   int typingAt_ = -1;         // the place behind the prompt last told
 };
 

@@ -329,7 +329,8 @@ void TerminalDisplay::readReplies(Micros waitMicros, const ReplyHandler& onReply
   }
 }
 
-void TerminalDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+void TerminalDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
+  const std::optional<Micros>& deadline = wait.deadline;
   for (;;) {
     serviceSignals();
     // While the window is too small the keys wait with the game.

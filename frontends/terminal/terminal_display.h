@@ -34,7 +34,7 @@ class TerminalDisplay final : public Display {
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override;
   void beep() override;
   /// While the window is too small it first waits, as the game does, for a larger one.
   void suspend() override;

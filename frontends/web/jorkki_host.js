@@ -129,16 +129,18 @@ mergeInto(LibraryManager.library, {
     if (host && host.silence) host.silence();
   },
 
-  jorkki_text__sig: 'vi',
-  jorkki_text: function(lines) {
+  // The lines, and how they stand to the screen by name: 'screen', 'more' or 'aside'.
+  jorkki_text__sig: 'vii',
+  jorkki_text: function(lines, part) {
     var host = Module['jorkkiHost'];
-    if (host && host.text) host.text(UTF8ToString(lines).split('\n'));
+    if (host && host.text) host.text(UTF8ToString(lines).split('\n'), UTF8ToString(part));
   },
 
+  // What the game waits for, by name: 'key', 'line' or 'time'.
   jorkki_waiting__sig: 'vi',
   jorkki_waiting: function(what) {
     var host = Module['jorkkiHost'];
-    if (host && host.waiting) host.waiting(['key', 'line', 'time'][what]);
+    if (host && host.waiting) host.waiting(UTF8ToString(what));
   },
 
   jorkki_journal_entry__sig: 'vi',

@@ -9,6 +9,12 @@
 #include "frontends/wake_time.h"
 
 namespace jorkki {
+
+std::string_view awaitingName(WaitKind kind) {
+  // A screen shown for a while goes on by itself: to the page it is a pause, as one no key ends.
+  return kind == WaitKind::KeyOrTime ? nameOf(WaitKind::Time) : nameOf(kind);
+}
+
 WebDisplay::WebDisplay(WebHost& host, JournalReplay journal, const Catalog* catalog)
     : host_(host), replay_(std::move(journal)), catalog_(catalog), transcript_(catalog) {
   latest_.text.fill(Cell{' ', 0x07});
@@ -64,15 +70,15 @@ void WebDisplay::draw() {
   host_.present(rgba_.data(), pixels.width(), pixels.height(), changed);
 }
 
-void WebDisplay::tellText() {
+void WebDisplay::tellText(bool asking) {
   // While a line is typed, each key is a wait of its own: the question is told once, when it
   // is asked, and the next text after the Enter that ends the line.
-  const TextScreen& text = latest_.text;
-  if (typing_ && text.cursorVisible) return;
-  const std::vector<std::string> lines = linesOf(transcript_.tell(latest_, text.cursorVisible));
+  if (typing_ && asking) return;
+  const PlainTranscript::Told told = transcript_.tell(latest_, asking);
+  const std::vector<std::string> lines = linesOf(told.text);
   promptAt_.reset();
-  if (text.cursorVisible) promptAt_ = text.cursor;
-  if (!lines.empty()) host_.text(lines);
+  if (asking) promptAt_ = latest_.text.cursor;
+  if (!lines.empty()) host_.text(lines, told.startsScreen ? text_part::kScreen : text_part::kMore);
 }
 
 void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
@@ -95,28 +101,29 @@ void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
 
 void WebDisplay::announce(std::string_view what) {
   if (!live_) return;
-  tellText();
-  host_.text({std::string(what)});
+  tellText(false);
+  host_.text({std::string(what)}, text_part::kMore);
 }
 
 // --- waiting ------------------------------------------------------------------------------------
 
-void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+void WebDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
+  const std::optional<Micros>& deadline = wait.deadline;
   if (replaying()) {
     replayWait(deadline, keys);
     return;
   }
+  const bool asking = wait.kind == WaitKind::Line;
   if (!outside_) {
-    const Awaiting what = latest_.text.cursorVisible ? Awaiting::Line
-                          : deadline                 ? Awaiting::Time
-                                                     : Awaiting::Key;
+    const std::string_view what = awaitingName(wait.kind);
     if (what != awaiting_) host_.waiting(what);
     awaiting_ = what;
-    tellText();
-    // A screen that waits for a key says so, as the line-by-line game does: a reader hears
-    // it, and the page offers its button to go on.
-    if (!deadline && !latest_.text.cursorVisible)
-      host_.text({std::string(translated(catalog_, kAskForEnter))});
+    tellText(asking);
+    // A screen that waits for a key says so, as the line-by-line game does: a reader hears it
+    // (the page offers its button to go on by the wait's name).
+    if (wait.kind == WaitKind::Key) {
+      host_.text({std::string(translated(catalog_, kAskForEnter))}, text_part::kAside);
+    }
   }
   const std::size_t before = keys.size();
   for (;;) {
@@ -135,9 +142,8 @@ void WebDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& 
     host_.wait(ms);
     if (blinking) draw();
   }
-  typing_ = latest_.text.cursorVisible &&
-            std::none_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
-                         [](Key key) { return key.code == KeyCode::Enter; });
+  typing_ = asking && std::none_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
+                                   [](Key key) { return key.code == KeyCode::Enter; });
   clock_.now_ = std::max(clock_.now_, liveNow());
   if (outside_) return;
   noteAnswer(
@@ -197,7 +203,7 @@ void WebDisplay::sound(int frequencyHz, Micros duration) {
 
 void WebDisplay::finish() {
   if (!live_) goLive();
-  tellText();
+  tellText(false);
   host_.silence();
 }
 

@@ -33,7 +33,7 @@ class WebDisplay final : public Display {
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override;
   void beep() override;
   void suspend() override;
   std::optional<CursorPos> resume() override;
@@ -63,7 +63,8 @@ class WebDisplay final : public Display {
   Micros liveNow() const;
   void goLive();
   void draw();
-  void tellText();
+  /// `asking`: the game waits for a line, the answer to the question last on the screen.
+  void tellText(bool asking);
   /// The line typed behind the prompt, once Enter ends it: the reader has had it as it was typed.
   void noteAnswer(const std::vector<Key>& keys);
   void replayWait(std::optional<Micros> deadline, std::vector<Key>& keys);
@@ -79,9 +80,9 @@ class WebDisplay final : public Display {
   VgaPicture picture_;              // the screen as the page was last given it
   std::vector<std::uint8_t> rgba_;  // the same picture in the page's bytes
 
-  bool outside_ = false;              // an outside program runs
-  std::optional<Awaiting> awaiting_;  // what the page was last told the game waits for
-  bool outsideSkipped_ = false;       // ... or was skipped, replaying
+  bool outside_ = false;         // an outside program runs
+  std::string_view awaiting_;    // what the page was last told the game waits for
+  bool outsideSkipped_ = false;  // ... or was skipped, replaying
 
   // The line-by-line text is the plain front end's transcript, told whenever the game waits.
   const Catalog* catalog_;

@@ -6,16 +6,27 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/display.h"
 #include "console/keys.h"
 #include "frontends/vga/screen_pixels.h"
 
 namespace jorkki {
 
-/// What a wait of the game's is for: any key (a message screen), a typed line (a question), or
-/// only the time to pass (a timed pause, which a key may still end).
-enum class Awaiting { Key, Line, Time };
+/// What the page is told a wait is for, by name: "key" (a message screen), "line" (a
+/// question: a number or a word and Enter) or "time" (a timed pause, which a key may still end).
+std::string_view awaitingName(WaitKind kind);
+
+/// How lines of text stand to the screen, by name: "screen" (they begin a new screen: the
+/// lines before them are no longer shown), "more" (the screen shown goes on), "aside" (the
+/// front end's own words for a reader, on no screen: "[Paina Enteriä]" at a wait for a key).
+namespace text_part {
+inline constexpr std::string_view kScreen = "screen";
+inline constexpr std::string_view kMore = "more";
+inline constexpr std::string_view kAside = "aside";
+}  // namespace text_part
 
 class WebHost {
  public:
@@ -36,12 +47,13 @@ class WebHost {
                        const std::vector<PixelRect>& changed) = 0;
   virtual void tone(int frequencyHz, double durationMs) = 0;
   virtual void silence() = 0;
-  /// The lines of the line-by-line text that the screen added since the last call.
-  virtual void text(const std::vector<std::string>& lines) = 0;
-  /// What the game waits for from now on, told before the text of that wait and only when it
-  /// changes: a page that offers buttons or a keyboard field tells a question from a pause by
-  /// it, not by the words on the screen.
-  virtual void waiting(Awaiting what) = 0;
+  /// The lines of the line-by-line text that the screen added since the last call, and how
+  /// they stand to the screen (`part`, one of text_part).
+  virtual void text(const std::vector<std::string>& lines, std::string_view part) = 0;
+  /// What the game waits for from now on (awaitingName), told before the text of that wait and
+  /// only when it changes: a page that offers buttons or a keyboard field tells a question from
+  /// a pause by it, not by the words on the screen.
+  virtual void waiting(std::string_view what) = 0;
   virtual void journal(const std::string& entry) = 0;
   virtual void journalRejected(const std::string& reason) = 0;
   virtual void ended(int status) = 0;

@@ -195,7 +195,8 @@ void WindowDisplay::pump(int timeoutMs) {
   while (SDL_PollEvent(&event)) handle(event);
 }
 
-void WindowDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+void WindowDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
+  const std::optional<Micros>& deadline = wait.deadline;
   for (;;) {
     if (!held_.empty()) {
       keys.insert(keys.end(), held_.begin(), held_.end());
@@ -230,7 +231,7 @@ void WindowDisplay::holdLastScreen() {
     while (std::all_of(keys.begin(), keys.end(),
                        [](Key k) { return k.code == KeyCode::ModifierOnly; })) {
       keys.clear();
-      waitForInput(std::nullopt, keys);
+      waitForInput(Wait::key(), keys);
     }
   } catch (const ProgramExit&) {  // closed: that is as good as a key
   }

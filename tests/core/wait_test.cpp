@@ -10,6 +10,12 @@
 #include "tests/support/scratch_directory.h"
 
 namespace jorkki {
+
+void PrintTo(const Wait& wait, std::ostream* out) {
+  *out << nameOf(wait.kind);
+  if (wait.deadline) *out << " until " << *wait.deadline;
+}
+
 namespace {
 
 using testing::ConsoleTest;
@@ -54,6 +60,26 @@ TEST_F(WaitTest, AClockNearItsLargestValueStillWaitsItsPausesOut) {
   console.playTone(800, 18.0f);  // waits for the first tone, which ends at the clock's end
   console.sleepFor(60'000);
   EXPECT_EQ(display.clock().now(), kMost);
+}
+
+// Each wait tells the display what it is for: the plain front end reads a line only for a
+// question, and a page offers its keyboard or its button to go on by it.
+TEST_F(WaitTest, EachWaitSaysWhatItIsFor) {
+  display.letTimePass().modifier().letTimePass().letTimePass().answer("7").modifier();
+  const Micros start = display.clock().now();
+  const Micros second = ticksToMicros(18);
+  console.waitKeyOrSeconds(1);
+  console.waitKeyOrSeconds(0);
+  console.sleepFor(500);
+  console.playTone(800, 18.0f);
+  console.playTone(800, 18.0f);  // the first tone still sounds: a pause no key shortens
+  EXPECT_EQ(console.inputLine("?"), "7");
+  EXPECT_THROW(console.stopWithError("Illegal function call"), ProgramExit);
+  const Micros toneEnd = start + second + 500 + second;
+  EXPECT_EQ(display.waits,
+            (std::vector<Wait>{Wait::keyOr(start + second), Wait::key(),
+                               Wait::until(start + second + 500), Wait::until(toneEnd),
+                               Wait::line(), Wait::line(), Wait::key()}));
 }
 
 TEST_F(WaitTest, TheKeyEndingAWaitIsTypedAtTheNextPrompt) {

@@ -230,9 +230,9 @@ class FilmingDisplay final : public Display {
  public:
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override { screens.push_back(screen); }
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>&) override {
-    ASSERT_TRUE(deadline.has_value());
-    clock_.advanceTo(*deadline);
+  void waitForInput(const Wait& wait, std::vector<Key>&) override {
+    ASSERT_TRUE(wait.deadline.has_value());
+    clock_.advanceTo(*wait.deadline);
   }
   void beep() override {}
   void suspend() override {}

@@ -3,7 +3,9 @@
 #   check_translations.sh statistics SOURCE_DIR
 #       msgfmt --check --statistics says of every po/*.po that all is translated, none fuzzy
 #   check_translations.sh generator CATALOG_GENERATOR FIXTURES_DIR
-#       a complete translation becomes a table; a faulty one fails, naming each fault
+#       a complete translation becomes a table, the page's words and the story's texts; a
+#       faulty one fails, naming each fault; the story's texts (what its version is a digest
+#       of) change with a word of the game's, not with one of the page's
 #   check_translations.sh unmarked SOURCE_DIR NOT_MESSAGES
 #       every literal with a letter in shell/ and scenes/ is a message of the template, or
 #       one of the few a player never reads (NOT_MESSAGES): an unmarked text would stay
@@ -53,6 +55,39 @@ case "$1" in
 $(cat "$scratch/bad.err")"
     done
     [ -e "$scratch/bad.cpp" ] && fail "a table was written for a faulty translation"
+    grep -q 'Pelaa uudelleen' "$scratch/ok.cpp" && fail "a word of the page's is in the game's table"
+    grep -q '"\[Paina Enteriä\]", "\[Press Enter\]"' "$scratch/ok.cpp" ||
+      fail "a message of both the game and the page is not in the game's table"
+
+    # The page's words: its messages alone, any character the browser shows.
+    "$generator" page "$scratch/page.js" "$fixtures/template.pot" en "$fixtures/complete.po" \
+      2>"$scratch/page.err" || fail "the page's words were refused: $(cat "$scratch/page.err")"
+    grep -qF 'export const LANGUAGES = ["fi","en"];' "$scratch/page.js" || fail "the languages: $(cat "$scratch/page.js")"
+    for expected in '"Pelaa uudelleen": "Play again ▶"' '"[Paina Enteriä]": "[Press Enter]"'; do
+      grep -qF "$expected" "$scratch/page.js" || fail "not among the page's words: $expected"
+    done
+    grep -q 'UIMAAN' "$scratch/page.js" && fail "a message of the game's alone is among the page's words"
+    if "$generator" page "$scratch/bad.js" "$fixtures/template.pot" en "$fixtures/faulty.po" \
+      2>"$scratch/bad-page.err"; then
+      fail "a page word left untranslated was accepted"
+    fi
+    grep -qF 'msgid "Pelaa uudelleen": no translation' "$scratch/bad-page.err" ||
+      fail "the untranslated page word is not named: $(cat "$scratch/bad-page.err")"
+    grep -q 'Press Enter ▶' "$scratch/bad-page.err" && fail "the page's words were held to the PC's code page"
+
+    # The story's texts: the same after a new word on the page, another after one in the game.
+    story() {
+      sed "$2" "$fixtures/complete.po" >"$scratch/changed.po"
+      "$generator" story "$1" "$fixtures/template.pot" en "$scratch/changed.po" ||
+        fail "the story's texts were not made ($2)"
+    }
+    story "$scratch/story" 's/x/x/'
+    story "$scratch/page-word" 's/Play again ▶/Replay/'
+    story "$scratch/game-word" 's/1 = SWIM/1 = BATHE/'
+    cmp -s "$scratch/story" "$scratch/page-word" || fail "a word of the page's changes the story's texts"
+    cmp -s "$scratch/story" "$scratch/game-word" && fail "a word of the game's leaves the story's texts as they were"
+    grep -q 'Play again' "$scratch/story" && fail "a word of the page's is among the story's texts"
+    grep -qF 'fi "" "OLET RANNALLA."' "$scratch/story" || fail "the Finnish texts are not among the story's: $(cat "$scratch/story")"
     ;;
   unmarked)
     cd "$2" || fail "no source directory $2"

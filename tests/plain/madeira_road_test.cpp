@@ -66,5 +66,17 @@ TEST(PlainRoad, ThroughMadeiraToADeathTheGameOverQuestionAndTheFarewell) {
   }
 }
 
+// The road the package's own test types into the installed game (debian/tests).
+TEST(PlainRoad, TheWinningRoadAsAPlayerTypesItEndsInFinland) {
+  int status = -1;
+  const std::string transcript = playScript("winning_road.txt", 0.05, status);
+  EXPECT_EQ(status, 0);
+  const std::size_t bought = transcript.find("OSTIT PIRKKA-AURINKOVOIDETTA");
+  ASSERT_NE(bought, std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("PELI ON NYT PELATTU LÄPI!", bought), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("pajupilli@example.com", bought), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("GAME OVER"), std::string::npos) << transcript;
+}
+
 }  // namespace
 }  // namespace jorkki

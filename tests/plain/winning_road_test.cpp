@@ -69,9 +69,9 @@ class WatchedPlain final : public Display {
     latest_ = screen;
     plain_.present(screen);
   }
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override {
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override {
     const Screen waited = latest_;
-    plain_.waitForInput(deadline, keys);
+    plain_.waitForInput(wait, keys);
     check(waited);
   }
   void beep() override {}

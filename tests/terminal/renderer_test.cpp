@@ -296,7 +296,7 @@ TEST(Renderer, EveryScreenOfTheWinningRoadWithRepeats) {
         << sceneName(run.current());
     ASSERT_TRUE(showsScreen(term, text, options)) << sceneName(run.current());
   };
-  run.display.respondWith([&](HeadlessDisplay& d, std::optional<Micros>) {
+  run.display.respondWith([&](HeadlessDisplay& d, const Wait&) {
     check();
     if (next < road.steps.size()) road.feed(d, next++);
   });

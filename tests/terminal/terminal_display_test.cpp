@@ -63,7 +63,7 @@ class DisplayOnPty : public ::testing::Test {
   }
   std::vector<Key> waitForKeys(std::optional<Micros> deadline = std::nullopt) {
     std::vector<Key> keys;
-    display_->waitForInput(deadline, keys);
+    display_->waitForInput(deadline ? Wait::keyOr(*deadline) : Wait::key(), keys);
     return keys;
   }
   void resize(unsigned short cols, unsigned short rows) {
@@ -154,7 +154,8 @@ TEST_F(DisplayOnPty, TooSmallAWindowSaysTheSizesAndTheGameWaits) {
 
   resize(80, 25);
   std::vector<Key> keys;
-  display.waitForInput(display.clock().now(), keys);  // the deadline has come: back at once
+  display.waitForInput(Wait::keyOr(display.clock().now()),
+                       keys);  // the deadline has come: back at once
   EmulatedTerminal big(25, 80);
   big.feed(written());
   EXPECT_TRUE(testing::showsScreen(big, screen.text, RenderOptions{ColorDepth::Palette256}));
@@ -253,7 +254,9 @@ TEST_F(DisplayOnPty, CtrlCWhileTheWindowIsTooSmallQuitsAtOnce) {
   display.present(screen);
   terminalSends("x\x03");  // typed keys wait; Ctrl+C does not end a timed wait, it ends all
   std::vector<Key> keys;
-  EXPECT_EQ(breakStatus([&] { display.waitForInput(display.clock().now() + 1'000'000, keys); }),
+  EXPECT_EQ(breakStatus([&] {
+              display.waitForInput(Wait::keyOr(display.clock().now() + 1'000'000), keys);
+            }),
             TerminalDisplay::kBreakStatus);
   EXPECT_TRUE(keys.empty());
 
@@ -424,7 +427,7 @@ TEST_F(DisplayOnPty, TheSpeakerIsWokenToLetItsDeviceGoWhileTheGameWaits) {
   TerminalDisplay& display = start();
   display.setToneOutput(&output);
   std::vector<Key> keys;
-  display.waitForInput(display.clock().now() + 20'000, keys);
+  display.waitForInput(Wait::keyOr(display.clock().now() + 20'000), keys);
   EXPECT_EQ(output.releases, 1);
   EXPECT_TRUE(keys.empty());
 }

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontends/headless/winning_road.h"
@@ -50,12 +53,11 @@ class FakeHost final : public WebHost {
     tones.push_back({frequencyHz, durationMs});
   }
   void silence() override { ++silences; }
-  void text(const std::vector<std::string>& lines) override {
+  void text(const std::vector<std::string>& lines, std::string_view part) override {
     told.insert(told.end(), lines.begin(), lines.end());
+    parts.emplace_back(part);
   }
-  void waiting(Awaiting what) override {
-    told.push_back(what == Awaiting::Key ? "<key>" : what == Awaiting::Line ? "<line>" : "<time>");
-  }
+  void waiting(std::string_view what) override { told.push_back("<" + std::string(what) + ">"); }
   void journal(const std::string& entry) override {
     entries.push_back(entry);
     lastEntryAt = now;
@@ -84,16 +86,28 @@ class FakeHost final : public WebHost {
   };
   std::vector<Tone> tones;
   int silences = 0;
-  std::vector<std::string> told;
+  std::vector<std::string> told;   // the lines told, and "<name>" where a wait said its name
+  std::vector<std::string> parts;  // how each text handed over stood to the screen
   std::vector<std::string> entries;
   std::vector<std::string> rejections;
   std::optional<int> endStatus;
 };
 
+/// The game's animations from data/, as the build packs them; `storage` keeps their bytes.
+inline std::vector<anim::EmbeddedFile> animationsFromData(std::vector<std::string>& storage) {
+  storage.clear();
+  for (const char* name : {"anima1.anm", "anima2.anm", "ANIMA3.ANM"}) {
+    std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
+    storage.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return {{"anima1.anm", storage[0]}, {"anima2.anm", storage[1]}, {"ANIMA3.ANM", storage[2]}};
+}
+
 /// What a page was told and PLAY said in a game that goes past the intro and says goodbye at
 /// the main menu.
 struct IntroAndGoodbye {
-  std::vector<std::string> told;
+  std::vector<std::string> told;   // the lines told, and "<name>" where a wait said its name
+  std::vector<std::string> parts;  // how each text handed over stood to the screen
   std::vector<std::string> said;
 };
 

@@ -13,10 +13,10 @@ import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, repository, here} from './harness.mjs';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here, pageTextsFile} from './harness.mjs';
 import {siteFolder, removePictures, assertShows, play} from './screens.mjs';
-import {readPo, translationCodes} from '../../tools/page_texts.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
 
 let site;
@@ -124,6 +124,24 @@ test('the winning road on a phone by taps alone, the words typed only where a wo
   assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
 });
 
+test('on a phone the panel keeps the beach across an answer refused: its choices stay, no keyboard comes up', async () => {
+  const page = await open({phone: true});
+  await play(page, [ANIMATION, '1'], undefined, tapped);
+  const panel = () => page.evaluate(() => ({
+    reading: document.getElementById('reading').textContent,
+    choices: [...document.querySelectorAll('#answer .choice')].map((b) => b.textContent),
+    field: document.getElementById('typing').parentElement.id,
+  }));
+  const beach = await panel();
+  assert.ok(beach.choices.length >= 3, `the beach's choices: ${beach.choices}`);
+  await page.keyboard.type('1,2');
+  await page.keyboard.press('Enter');
+  await until(page, () => /Redo from start/.test(document.getElementById('reading').textContent));
+  const after = await panel();
+  assert.deepEqual([after.choices, after.field], [beach.choices, 'frame']);
+  assert.ok(after.reading.startsWith(beach.reading.slice(0, 40)), 'the screen is read from its top still');
+});
+
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
   const page = await open();
   const done = await play(page, [ANIMATION, '1', '2']);
@@ -152,9 +170,9 @@ test('a saved game the game cannot play back is set aside with a note, and a new
   const page = await open();
   await play(page, [ANIMATION]);
   const [{version}] = await journals(page);
-  for (const saved of [
+  for (const {note, ...saved} of [
     {version, seed: 1, entries: ['no entry of this game']},
-    {version: `${version}-older`, seed: 1, entries: ['p6000000']},
+    {version: `${version}-older`, seed: 1, entries: ['p6000000'], note: /^Tallennettu peli on tarinan aiemmasta versiosta/},
     {version, seed: 1, entries: ['p41425', 'w62614:49\0', 'w68517:Enter']},  // a NUL cuts no journal short
     {version, seed: 1, entries: ['p41425', '', 'w68517:Enter']},
     {version, seed: 1, entries: ['p41425', ...Array(300000).fill('w62614:Mod')]},  // too large to play back
@@ -170,7 +188,7 @@ test('a saved game the game cannot play back is set aside with a note, and a new
     const aside = await page.evaluate(() =>
       Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
     assert.deepEqual(aside.map((raw) => JSON.parse(raw).entries.length), [saved.entries.length], 'kept aside');
-    assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/);
+    assert.match(await page.$eval('#note', (e) => e.textContent), note ?? /ei voitu lukea/);
     await play(page, [ANIMATION]);
     await assertShows(page, [], 'the title of a new game');
     const [journal, ...others] = await journals(page);
@@ -195,13 +213,10 @@ test('a Finnish game loads at most 128 KB gzip-compressed, its service worker an
   assert.ok(bytes <= 128 * 1024, `${bytes} bytes gzip-compressed: ${counted.join(' ')}`);
 });
 
-/// Each translation the build makes (po/, in the order the page offers them), with its words:
-/// the translation of a Finnish message.
-const translations = translationCodes(join(repository, 'po')).map((code) => {
-  const entries = readPo(readFileSync(join(repository, 'po', `${code}.po`), 'utf8'));
-  const words = new Map(entries.map((e) => [e.id, e.translation]));
-  return {code, tr: (finnish) => words.get(finnish)};
-});
+/// Each translation the build makes (po/, in the order the page offers them), with the page's
+/// words in it: the translation of a Finnish message.
+const {LANGUAGES, TRANSLATIONS} = await import(pathToFileURL(pageTextsFile));
+const translations = LANGUAGES.filter((code) => code !== 'fi').map((code) => ({code, tr: (finnish) => TRANSLATIONS[code][finnish]}));
 
 for (const {code, tr} of translations) {
   test(`${code} chosen on the page: its intro plays, its title is drawn, and a reload goes on in it`, async () => {
@@ -224,8 +239,9 @@ for (const {code, tr} of translations) {
     await until(page, () => !document.getElementById('offer').hidden);
     assert.equal(await page.$eval('#restart', (b) => b.textContent), tr('Uusi peli'));
     await page.click('#restart');
-    await until(page, (intro) => document.getElementById('transcript').textContent.includes(intro),
-      tr('[Animaatio: alku]'));
+    // The intro is named in the language, not in Finnish.
+    await until(page, () => /^\[.+\]/.test(document.getElementById('transcript').textContent));
+    assert.doesNotMatch(await transcript(page), /\[Animaatio: alku\]/);
     const first = await canvasPixels(page);
     await new Promise((r) => setTimeout(r, 400));
     assert.notEqual((await canvasPixels(page)).data, first.data, `the intro moves (${code})`);

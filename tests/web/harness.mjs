@@ -4,13 +4,32 @@
 import {createServer} from 'node:http';
 import {gzipSync} from 'node:zlib';
 import {createHash} from 'node:crypto';
-import {readFile, stat} from 'node:fs/promises';
+import {readFile, stat, mkdtemp, rm} from 'node:fs/promises';
+import {execFileSync} from 'node:child_process';
+import {tmpdir} from 'node:os';
 import {join, normalize, extname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const here = fileURLToPath(new URL('.', import.meta.url));
 export const repository = join(here, '..', '..');
+
+/// The page's words as the build made them from po/ (page_texts.js).
+export const pageTextsFile = process.env.JORKKI_PAGE_TEXTS || join(repository, 'build', 'generated', 'page', 'page_texts.js');
+
+/// page_texts.js as the build's catalogue generator (CATALOG_GENERATOR) makes it from the
+/// template and the translations in `po`, the languages `codes` in that order.
+export async function pageTexts(po, codes) {
+  const generator = process.env.CATALOG_GENERATOR || join(repository, 'build', 'po', 'catalogs', 'catalog_generator');
+  const scratch = await mkdtemp(join(tmpdir(), 'jorkki-texts-'));
+  try {
+    const out = join(scratch, 'page_texts.js');
+    execFileSync(generator, ['page', out, join(po, 'jorkki.pot'), ...codes.flatMap((c) => [c, join(po, `${c}.po`)])]);
+    return await readFile(out, 'utf8');
+  } finally {
+    await rm(scratch, {recursive: true, force: true});
+  }
+}
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',

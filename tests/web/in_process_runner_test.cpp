@@ -24,8 +24,8 @@ class FrameRecorder final : public Display {
  public:
   const Clock& clock() const override { return inner.clock(); }
   void present(const Screen& screen) override { frames.push_back(dumpText(screen.text)); }
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override {
-    inner.waitForInput(deadline, keys);
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override {
+    inner.waitForInput(wait, keys);
   }
   void beep() override {}
   void suspend() override {}

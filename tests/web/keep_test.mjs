@@ -317,7 +317,7 @@ test('an update: one served halfway is not taken, nor one while another page is 
   const aside = await page.evaluate(() =>
     Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => JSON.parse(localStorage.getItem(k))));
   assert.deepEqual(aside.map((j) => [j.version, j.entries]), [[version, entries]], 'the old game kept aside, whole');
-  assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/);
+  assert.match(await page.$eval('#note', (e) => e.textContent), /^Tallennettu peli on tarinan aiemmasta versiosta/);
   await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title of a new game');
 });

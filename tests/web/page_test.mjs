@@ -7,8 +7,11 @@ import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {mkdtemp, readFile, writeFile, copyFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
-import {pageTexts} from '../../tools/page_texts.mjs';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here} from './harness.mjs';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here, pageTexts,
+  pageTextsFile} from './harness.mjs';
+
+/// The game's key table, as the build writes it for the stand-in (tests/web/key_uses.cpp).
+const keyUsesFile = process.env.JORKKI_KEY_USES || join(repository, 'build', 'tests', 'web', 'key_uses.json');
 
 let site;
 let browser;
@@ -18,7 +21,8 @@ const contexts = [];
 
 before(async () => {
   made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
-  await writeFile(join(made, 'page_texts.js'), pageTexts(join(repository, 'po')));
+  await copyFile(pageTextsFile, join(made, 'page_texts.js'));
+  await copyFile(keyUsesFile, join(made, 'key_uses.json'));
   site = await serve([join(repository, 'web'), made, join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
@@ -166,18 +170,20 @@ test('a reload in the middle offers to go on, and going on lands on the same scr
   assert.deepEqual(fresh[0].entries, []);
 });
 
-test('a journal that cannot be read is set aside with a note and a new game starts', async () => {
+test('a journal that cannot be read, or is of an earlier story, is set aside with a note saying which, and a new game starts', async () => {
   const page = await open();
   await ready(page);
-  // [the journal, offered first]
+  // [the journal, offered first, the note]
+  const unreadable = /ei voitu lukea/;
   const damaged = [
-    ['{"version": "mock-1", "seed": 7, "entries": ["key:a"', false],  // cut short
-    ['{"version": "mock-1", "seed": "7", "entries": []}', false],  // not a seed
-    ['{"version": "mock-1", "seed": 7, "entries": [1, 2]}', false],  // not entries
-    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', true],  // another build's: the game says so
-    ['{"version": "mock-1", "seed": 7, "entries": ["nonsense"]}', true],  // the game cannot replay it
+    ['{"version": "mock-1", "seed": 7, "entries": ["key:a"', false, unreadable],  // cut short
+    ['{"version": "mock-1", "seed": "7", "entries": []}', false, unreadable],  // not a seed
+    ['{"version": "mock-1", "seed": 7, "entries": [1, 2]}', false, unreadable],  // not entries
+    // Another build's story: the game says so, and the note says what it is.
+    ['{"version": "mock-0", "seed": 7, "entries": ["key:a"]}', true, /^Tallennettu peli on tarinan aiemmasta versiosta/],
+    ['{"version": "mock-1", "seed": 7, "entries": ["nonsense"]}', true, unreadable],  // the game cannot replay it
   ];
-  for (const [raw, offered] of damaged) {
+  for (const [raw, offered, note] of damaged) {
     await page.evaluate((raw) => {
       localStorage.clear();
       localStorage.setItem('jorkki.journal.old', raw);
@@ -189,7 +195,7 @@ test('a journal that cannot be read is set aside with a note and a new game star
     }
     await until(page, () => !document.getElementById('note').hidden);
     await ready(page);
-    assert.match(await page.$eval('#note', (e) => e.textContent), /ei voitu lukea/, raw);
+    assert.match(await page.$eval('#note', (e) => e.textContent), note, raw);
     const [kept, ...more] = await setAside(page);
     assert.equal(more.length, 0);
     if (offered) assert.deepEqual(JSON.parse(kept).entries, JSON.parse(raw).entries);
@@ -502,8 +508,8 @@ test('a language one more file in po/ brings is on the page, in its own words', 
     for (const file of ['jorkki.pot', 'en.po']) await copyFile(join(repository, 'po', file), join(po, file));
     const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
     await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
-    await writeFile(join(third, 'page_texts.js'), pageTexts(po));
-    server = await serve([join(repository, 'web'), third, join(here, 'fixtures'), join(repository, 'docs')]);
+    await writeFile(join(third, 'page_texts.js'), await pageTexts(po, ['en', 'xx']));
+    server = await serve([join(repository, 'web'), third, made, join(here, 'fixtures'), join(repository, 'docs')]);
     const page = await watchedPage(browser, server.url, {context: await freshContext()});
     pages.push(page);
     await page.goto(server.url);

@@ -4,8 +4,6 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {choicesIn, readScreen} from '../../web/reading.js';
 
-const PRESS_ENTER = '[Paina Enteriä]';
-
 test('each numbered choice is one to tap, the gaps in the numbers too', () => {
   // [lines, the choices' answers and labels]
   const cases = [
@@ -25,17 +23,19 @@ test('each numbered choice is one to tap, the gaps in the numbers too', () => {
   }
 });
 
-test('a screen waits for a key, offers choices, or asks for a word', () => {
-  const message = readScreen(['ISTUSKELET', PRESS_ENTER], PRESS_ENTER);
-  assert.deepEqual([message.waitsForKey, message.asksWord, message.lines, message.choices], [true, false, ['ISTUSKELET'], []]);
-  const menu = readScreen(['1 = JUU', '2 = EI', '?'], PRESS_ENTER);
+test('a screen waits for a key, offers choices, or asks for a word, as the game says it waits', () => {
+  // A message's button follows the wait, whatever its last line says.
+  const message = readScreen(['ISTUSKELET', '1 = JUU'], 'key');
+  assert.deepEqual([message.waitsForKey, message.asksWord, message.lines, message.choices], [true, false, ['ISTUSKELET', '1 = JUU'], []]);
+  const menu = readScreen(['1 = JUU', '2 = EI', '?'], 'line');
   assert.deepEqual([menu.waitsForKey, menu.asksWord, menu.prompt, menu.choices.length], [false, false, '?', 2]);
-  const word = readScreen(['äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)', 'sinä -'], PRESS_ENTER);
+  const word = readScreen(['äijä -SPRECHEN SIE DEUTCH?  (JA/NEIN)', 'sinä -'], 'line');
   assert.deepEqual([word.waitsForKey, word.asksWord, word.prompt], [false, true, 'sinä -']);
-  assert.equal(readScreen([], PRESS_ENTER).asksWord, false);
+  assert.equal(readScreen([], 'line').asksWord, false);
   // A timed pause (the hotel's one-second "KIITOS.") asks nothing: no keyboard comes up.
-  const pause = readScreen(['KIITOS.'], PRESS_ENTER, 'time');
+  const pause = readScreen(['KIITOS.'], 'time');
   assert.deepEqual([pause.waitsForKey, pause.asksWord, pause.prompt, pause.choices], [false, false, null, []]);
-  const pausedMenu = readScreen(['1 = JUU', '2 = EI'], PRESS_ENTER, 'time');
+  const pausedMenu = readScreen(['1 = JUU', '2 = EI'], 'time');
   assert.deepEqual(pausedMenu.choices, [], 'its choices are for the question after it');
+  assert.deepEqual(readScreen(['1 = JUU'], null).choices, [], 'nothing is offered before the game says what it waits for');
 });

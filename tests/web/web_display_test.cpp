@@ -21,6 +21,7 @@
 namespace jorkki {
 namespace {
 
+using testing::animationsFromData;
 using testing::FakeHost;
 using testing::RoadEnded;
 
@@ -120,15 +121,6 @@ TEST(WebDisplay, AGameBroughtBackGoesOnLiveAsIfNeverInterrupted) {
   EXPECT_GT(resumedPage.presents, 0);
 }
 
-std::vector<anim::EmbeddedFile> animationsFromData(std::vector<std::string>& storage) {
-  storage.clear();
-  for (const char* name : {"anima1.anm", "anima2.anm", "ANIMA3.ANM"}) {
-    std::ifstream in(std::string(JORKKI_DATA_SOURCE_DIR) + "/" + name, std::ios::binary);
-    storage.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return {{"anima1.anm", storage[0]}, {"anima2.anm", storage[1]}, {"ANIMA3.ANM", storage[2]}};
-}
-
 TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
   struct Case {
     std::vector<std::string> journal;
@@ -209,8 +201,8 @@ TEST(WebDisplay, WhateverIsThrownInTheGameEndsItWithOne) {
     }
     void tone(int, double) override {}
     void silence() override {}
-    void text(const std::vector<std::string>&) override {}
-    void waiting(Awaiting) override {}
+    void text(const std::vector<std::string>&, std::string_view) override {}
+    void waiting(std::string_view) override {}
     void journal(const std::string&) override {}
     void journalRejected(const std::string&) override {}
     void ended(int status) override { ends.push_back(status); }
@@ -278,10 +270,8 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndEachWaitSaysFirstWhatItIsFor) {
   Road road;
   road.answer("AB").letTimePass();
   FakeHost page(road);
-  WebDisplay display(page, {});
-  ScriptedRandom random;
-  RecordingCommandRunner runner;
-  Console console(display, random, runner);
+  WebRun run(page);
+  Console& console = run.console;
   console.printLine("KUKA OLET?");
   EXPECT_EQ(console.inputLine("NIMI? "), "AB");
   console.printLine("HETKI");
@@ -290,6 +280,27 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndEachWaitSaysFirstWhatItIsFor) {
   EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
   EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "KUKA OLET?", "NIMI? ", "<time>",
                                                  "HETKI", "<key>", "KIITOS", "[Paina Enteriä]"}));
+}
+
+// The page keeps the screen it shows from the text that starts it: an answer refused ("Redo
+// from start") adds to the screen, and the ask for a key is told aside, on no screen.
+TEST(WebDisplay, EachTextSaysHowItStandsToTheScreen) {
+  Road road;
+  road.answer("1,2").answer("1");
+  FakeHost page(road);
+  WebRun run(page);
+  Console& console = run.console;
+  console.printLine("OLET RANNALLA.");
+  console.printLine("1 = UIMAAN");
+  EXPECT_EQ(console.inputLine("MIKÄ ON VALINTASI? "), "1");
+  console.clearScreen();
+  console.printLine("VESI ON KYLMÄÄ.");
+  EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
+  EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "OLET RANNALLA.", "1 = UIMAAN",
+                                                 "MIKÄ ON VALINTASI? ", "", "Redo from start",
+                                                 "MIKÄ ON VALINTASI? ", "<key>", "VESI ON KYLMÄÄ.",
+                                                 "[Paina Enteriä]"}));
+  EXPECT_EQ(page.parts, (std::vector<std::string>{"screen", "more", "screen", "aside"}));
 }
 
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {

@@ -1,34 +1,28 @@
 #!/usr/bin/env bash
-# The Debian package as `cpack -G DEB` makes it from the build tree, checked by lintian (any
-# error or warning fails) and for what lintian cannot know: the game in /usr/games, a dated
-# manual page naming the installed paths, and a changelog for the package's own version.
-#   package_lint.sh CPACK BUILD_DIR
+# The Debian packages dpkg-buildpackage made (the source package and the .deb, as its .changes
+# file names them), checked by lintian with --pedantic (any error or warning fails) and for
+# what lintian cannot know: the game in /usr/games, a dated manual page naming the installed
+# paths, a changelog for the package's own version, programs with no .comment section, and
+# every link of the installed documents leading to an installed file.
+#   package_check.sh PACKAGE.changes
 set -euo pipefail
-cpack=$1
-build=$2
+changes=$(realpath "$1")
+top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The home and temporary directories of what runs here (a shell's history, the sound
-# server's cookie and socket, caches) are the scratch directory too, and go with it.
 export HOME=$work TMPDIR=$work
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
-  fail "cpack: $(tail -5 "$work/cpack.log")"
-debs=("$work"/*.deb)
-deb=${debs[0]}
-[ -f "$deb" ] || fail "cpack made no .deb: $(tail -5 "$work/cpack.log")"
-
-# Lintian's own checks (with --show-overrides it would count the overridden tags too).
 status=0
-lintian --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
+lintian --pedantic --fail-on error,warning "$changes" >"$work/lintian" 2>&1 || status=$?
 grep -v 'root privileges' "$work/lintian" || true
 [ "$status" = 0 ] || fail "lintian reports errors or warnings (above)"
 
+deb=$(dirname "$changes")/$(sed -n 's/^ [0-9a-f]\{64\} [0-9]* \(jorkki_[^ ]*\.deb\)$/\1/p' "$changes")
+[ -f "$deb" ] || fail "$changes names no jorkki .deb"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
 grep -qx './usr/games/jorkki' "$work/contents" || fail "the game is not in /usr/games"
 if grep -q '^\./usr/bin/' "$work/contents"; then fail "the package has a /usr/bin"; fi
@@ -48,4 +42,9 @@ done
 version=$(dpkg-deb -f "$deb" Version)
 zcat "$work/root/usr/share/doc/jorkki/changelog.Debian.gz" | head -1 | grep -qF "jorkki ($version)" ||
   fail "changelog.Debian.gz does not start with $version"
-echo "package: ok ($(basename "$deb"))"
+for program in usr/games/jorkki usr/libexec/jorkki/PLAY usr/libexec/jorkki/jorkki-window; do
+  if readelf -S "$work/root/$program" | grep -q '\.comment'; then fail "$program keeps a .comment section"; fi
+done
+python3 "$top/tests/docs/links.py" "$work/root/usr/share/doc/jorkki" ||
+  fail "broken links in the installed documents (above)"
+echo "package: ok ($(basename "$deb"), its source package)"
