@@ -47,7 +47,8 @@ void JournalingDisplay::present(const Screen& screen) {
   if (live_) shown_.present(screen);
 }
 
-void JournalingDisplay::waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) {
+void JournalingDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
+  const std::optional<Micros>& deadline = wait.deadline;
   if (replaying()) {
     const JournalEntry entry = replay_.take(JournalEntry::Kind::Wait);
     if (entry.time < clock_.now_) reject("goes back in time");
@@ -59,9 +60,9 @@ void JournalingDisplay::waitForInput(std::optional<Micros> deadline, std::vector
     return;
   }
   const std::size_t before = keys.size();
-  std::optional<Micros> shownDeadline;
-  if (deadline) shownDeadline = later(*deadline, -offset_);
-  shown_.waitForInput(shownDeadline, keys);
+  Wait shownWait = wait;
+  if (deadline) shownWait.deadline = later(*deadline, -offset_);
+  shown_.waitForInput(shownWait, keys);
   clock_.now_ = std::max(clock_.now_, later(shownNow(), offset_));
   // An animation played in the program's own process waits here too: its end is the entry.
   if (outside_) return;

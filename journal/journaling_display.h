@@ -36,7 +36,7 @@ class JournalingDisplay final : public Display {
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
-  void waitForInput(std::optional<Micros> deadline, std::vector<Key>& keys) override;
+  void waitForInput(const Wait& wait, std::vector<Key>& keys) override;
   void beep() override;
   void suspend() override;
   std::optional<CursorPos> resume() override;

@@ -106,8 +106,8 @@ TEST(SavedGame, ANewGameOrNewSetsTheOldAsideAndTheGamesOwnEndRemovesItsJournal) 
   }
   Start skipping(folder, "fi", true);     // --new
   skipping.shown.modifier().answer("3");  // the menu's "3 = Pois": the farewell
-  skipping.shown.respondWith([](HeadlessDisplay& d, std::optional<Micros> deadline) {
-    if (deadline) {
+  skipping.shown.respondWith([](HeadlessDisplay& d, const Wait& wait) {
+    if (wait.deadline) {
       d.letTimePass();
     } else {
       d.modifier();
