@@ -24,8 +24,14 @@ class StoreKeeper final : public JournalKeeper {
     for (const std::string& entry : game_.entries) bytes_ += entry.size() + 1;
   }
 
-  void keep(const JournalEntry& entry) override {
+  void keep(const JournalEntry& given) override {
     if (failed_) return;
+    // Ctrl+C ends the game at the question it reaches: played back, the game is to stop at that
+    // question, not end again. Kept as a key that only ends a wait, it does just that.
+    JournalEntry entry = given;
+    for (Key& key : entry.keys) {
+      if (key.code == KeyCode::Break) key = Key::of(KeyCode::ModifierOnly);
+    }
     std::string text = encodeEntry(entry);
     bytes_ += text.size() + 1;
     std::string why;

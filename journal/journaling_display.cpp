@@ -24,14 +24,8 @@ void JournalingDisplay::goLive() {
   shown_.present(latest_);
 }
 
-void JournalingDisplay::keep(JournalEntry entry) {
-  if (!keeper_) return;
-  // Ctrl+C ends the game at the question it reaches: played back, the game is to stop at that
-  // question, not end again. Kept as a key that only ends a wait, it does just that.
-  for (Key& key : entry.keys) {
-    if (key.code == KeyCode::Break) key = Key::of(KeyCode::ModifierOnly);
-  }
-  keeper_->keep(entry);
+void JournalingDisplay::keep(const JournalEntry& entry) {
+  if (keeper_) keeper_->keep(entry);
 }
 
 void JournalingDisplay::reject(const std::string& why) const {

@@ -62,7 +62,7 @@ class JournalingDisplay final : public Display {
 
   Micros shownNow() const;
   void goLive();
-  void keep(JournalEntry entry);
+  void keep(const JournalEntry& entry);
   [[noreturn]] void reject(const std::string& why) const;
 
   Display& shown_;

@@ -84,6 +84,24 @@ TEST(SavedGame, AGameLeftAtTheBeachGoesOnThereAfterTheQuestion) {
   EXPECT_EQ(setAsideCount(folder), 0);
 }
 
+TEST(SavedGame, AGameLeftByCtrlCAtAQuestionGoesOnAtThatQuestion) {
+  testing::ScratchDirectory scratch;
+  Start first(scratch.path());
+  first.shown.modifier().answer("1").type("2").press(KeyCode::Break);
+  first.play();
+  EXPECT_EQ(first.status, 130);  // "*Break*", the end, as on the PC
+  testing::ScratchDirectory elsewhere;  // the same game, never left
+  Start atTheBeach(elsewhere.path());
+  atTheBeach.shown.modifier().answer("1").type("2");
+  atTheBeach.play();
+
+  Start goingOn(scratch.path());
+  goingOn.shown.answer("1");
+  goingOn.play();
+  EXPECT_EQ(goingOn.screen(), atTheBeach.screen());  // the question, "2" typed, no "*Break*"
+  EXPECT_EQ(goingOn.screen().find("*Break*"), std::string::npos);
+}
+
 TEST(SavedGame, ANewGameOrNewSetsTheOldAsideAndTheGamesOwnEndRemovesItsJournal) {
   testing::ScratchDirectory scratch;
   const fs::path folder = scratch.path();

@@ -61,12 +61,10 @@ TEST(JournalingDisplay, EveryWayOutGoesOnAtTheSameScreenAndThenAsIfNeverLeft) {
   ASSERT_EQ(whole.status, 0);
 
   // The game ended at several moments: after an answer (the process killed, the connection
-  // dropped), in the middle of a typed answer, and by Ctrl+C at a question, which ends the
-  // game there with "*Break*".
+  // dropped, the window closed), and in the middle of a typed answer.
   struct Way {
     const char* name;
     std::size_t steps;
-    bool breakAfter;
   };
   std::vector<std::size_t> enters;
   for (std::size_t i = 0; i < road.steps.size(); ++i) {
@@ -74,26 +72,16 @@ TEST(JournalingDisplay, EveryWayOutGoesOnAtTheSameScreenAndThenAsIfNeverLeft) {
   }
   ASSERT_GT(enters.size(), 8u);
   const Way ways[] = {
-      {"after the first answer", enters[0] + 1, false},
-      {"after an answer a third of the way", enters[enters.size() / 3] + 1, false},
-      {"after the last answer", enters.back() + 1, false},
-      {"in the middle of an answer", enters[enters.size() / 2] + 2, false},
-      {"Ctrl+C at a question", enters[enters.size() / 2] + 2, true},
+      {"after the first answer", enters[0] + 1},
+      {"after an answer a third of the way", enters[enters.size() / 3] + 1},
+      {"after the last answer", enters.back() + 1},
+      {"in the middle of an answer", enters[enters.size() / 2] + 2},
   };
   for (const Way& way : ways) {
     KeptRun before;
     for (std::size_t i = 0; i < way.steps; ++i) road.feed(before.shown, i);
-    if (way.breakAfter) before.shown.press(KeyCode::Break);
     before.play();
     const std::vector<std::string>& journal = before.entries.kept;
-    if (way.breakAfter) {
-      EXPECT_EQ(before.status, 130) << way.name;
-      EXPECT_TRUE(journal.back().ends_with(":Mod")) << journal.back();
-    }
-    // The screen to go on at: the question as it stood before Ctrl+C, or where the game was.
-    KeptRun atStop;
-    for (std::size_t i = 0; i < way.steps; ++i) road.feed(atStop.shown, i);
-    atStop.play();
 
     KeptRun resumed(journal);
     resumed.shown.virtualClock().advanceBy(5'000'000);  // a later start: its clock elsewhere
@@ -102,7 +90,7 @@ TEST(JournalingDisplay, EveryWayOutGoesOnAtTheSameScreenAndThenAsIfNeverLeft) {
     EXPECT_EQ(resumed.shown.suspensions, 0) << way.name;
     EXPECT_TRUE(resumed.recorder.commands.empty()) << way.name;
     EXPECT_TRUE(resumed.shown.tones.empty()) << way.name;
-    expectSameScreen(resumed, atStop, way.name);
+    expectSameScreen(resumed, before, way.name);
 
     // Going on, it plays to the same end with the same entries as a game never left.
     KeptRun goingOn(journal);
@@ -113,7 +101,6 @@ TEST(JournalingDisplay, EveryWayOutGoesOnAtTheSameScreenAndThenAsIfNeverLeft) {
     expectSameScreen(goingOn, whole, way.name);
     std::vector<std::string> all = journal;
     all.insert(all.end(), goingOn.entries.kept.begin(), goingOn.entries.kept.end());
-    if (way.breakAfter) all.erase(all.begin() + static_cast<std::ptrdiff_t>(journal.size()) - 1);
     EXPECT_EQ(all, whole.entries.kept) << way.name;
   }
 }
