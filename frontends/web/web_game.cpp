@@ -9,21 +9,9 @@
 
 namespace jorkki {
 
-void SeededRandom::seedFromTimeOfDay() {
-  // The clock's milliseconds stand in for the time of day; the multiplier spreads them over all
-  // 24 bits of the generator.
-  const auto millis = static_cast<std::uint32_t>(clock_.now() / 1000);
-  generator_.seed(seed_ ^ (millis * 2654435761u));
-  generator_.next();
-}
-
-LaunchResult JournaledRunner::run(const std::string& commandLine) {
-  if (display_.replaying()) {
-    display_.skipOutsideProgram();
-    return LaunchResult::Ran;
-  }
+LaunchResult NamedAnimations::run(const std::string& commandLine) {
   display_.announce(announcementFor(commandLine, catalog_));  // as the line-by-line game names it
-  return live_.run(commandLine);
+  return player_.run(commandLine);
 }
 
 std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
@@ -70,10 +58,13 @@ namespace {
 int playOnce(WebHost& host, const BrowserGame& game, JournalReplay journal) {
   const Catalog* catalog = game.catalog ? &*game.catalog : nullptr;
   const std::size_t given = journal.size();
-  WebDisplay display(host, std::move(journal), catalog);
+  WebDisplay shown(host, catalog);
+  PageJournal keeper(host);
+  JournalingDisplay display(shown, std::move(journal), &keeper);
   SeededRandom random(game.seed, display.clock());
   anim::InProcessRunner player(display, animationsFor(game.language(), game.animations), game.say);
-  JournaledRunner runner(display, player, catalog);
+  NamedAnimations named(shown, player, catalog);
+  JournaledRunner runner(display, named);
   Console console(display, random, runner);
   console.setCatalog(catalog);
   Game state{console, {}};
@@ -82,7 +73,8 @@ int playOnce(WebHost& host, const BrowserGame& game, JournalReplay journal) {
     throw JournalRejected{"the game ended with " + std::to_string(left) + " of its " +
                           std::to_string(given) + " entries not played back"};
   }
-  display.finish();
+  display.showReached();
+  shown.finish();
   return status;
 }
 
