@@ -34,7 +34,7 @@ const text = (name) => textIn(settings.lang, name);
 
 const speaker = createSpeaker(() => settings.muted);
 const panel = createPanel({
-  elements: {panel: $('panel'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
+  elements: {panel: $('panel'), told: $('told'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
   give: (name) => give(plainKey(name)),
   text: (name) => text(name),
 });
@@ -50,14 +50,21 @@ const hideNote = () => {
 
 // The reading panel shows itself where the picture's letters are too small to read (a touch
 // screen, a narrow window); elsewhere the switch "Teksti" shows it, and the page remembers.
+// On touch the controls under the screen stand at the end of the panel's words, where they
+// take none of the room the answers need.
 const smallScreen = matchMedia('(pointer: coarse), (max-width: 639px)');
+const touch = matchMedia('(pointer: coarse)');
 const reading = () => settings.reading ?? smallScreen.matches;
 function showReading() {
   document.documentElement.classList.toggle('reading', reading());
+  if (reading() && touch.matches) $('told').append($('bar'));
+  else $('stage').insertBefore($('bar'), $('note'));
   $('reading-switch').setAttribute('aria-pressed', String(reading()));
   panel.relabel();
 }
 smallScreen.addEventListener('change', showReading);
+window.addEventListener('resize', () => panel.relabel());  // the answers fitted again
+touch.addEventListener('change', showReading);
 
 // The line-by-line text, for a screen reader and the reading panel. Only the latest lines are
 // kept.

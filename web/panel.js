@@ -4,14 +4,14 @@
 // word. Its text is the line-by-line text a screen reader gets: the lines told since the
 // current screen started make the screen shown; what the game tells aside for a reader
 // ("[Paina Enteriä]") is not on it.
-import {readScreen} from './reading.js';
+import {readScreen, drawsColumns} from './reading.js';
 
 const MOST_LINES = 200;
 
-/// `elements`: {panel, reading, answer, typing, frame}; `give(keyName)` types one key as the
-/// keyboard would; `text(name)` a word of the page's.
+/// `elements`: {panel, told (what scrolls), reading, answer, typing, frame}; `give(keyName)`
+/// types one key as the keyboard would; `text(name)` a word of the page's.
 export function createPanel({elements, give, text}) {
-  const {panel, reading, answer, typing, frame} = elements;
+  const {panel, told, reading, answer, typing, frame} = elements;
   let lines = [];
   let fresh = true;  // a key was given: the wait it ended is over, the next has not told yet
   let awaiting = null;  // what the game waits for: 'key', 'line' or 'time' (null: not told)
@@ -35,25 +35,52 @@ export function createPanel({elements, give, text}) {
     const inPanel = asked && getComputedStyle(panel).display !== 'none';
     const home = inPanel ? answer : frame;
     typing.classList.toggle('asked', inPanel);
+    document.documentElement.classList.toggle('asking', inPanel);  // the key row under the field
     if (typing.parentElement !== home) home.append(typing);
     if (inPanel) typing.focus({preventScroll: true});
   }
 
+  const row = (line, prompt) => {
+    const div = document.createElement('div');
+    div.textContent = line || ' ';
+    if (line === prompt) div.className = 'prompt';
+    else if (drawsColumns(line)) div.className = 'columns';
+    return div;
+  };
+
   function show() {
     const screen = readScreen(lines, awaiting);
-    reading.replaceChildren(...screen.lines.map((line) => {
-      const row = document.createElement('div');
-      row.textContent = line || ' ';
-      if (line === screen.prompt) row.className = 'prompt';
-      return row;
-    }));
-    // The panel, not its text, is what scrolls: each screen is read from its top line.
-    panel.scrollTop = 0;
+    const showText = (shown) => reading.replaceChildren(...shown.map((line) => row(line, screen.prompt)));
+    showText(screen.spare);
+    // Each screen is read from its top line; the answers under it stay where they are.
+    told.scrollTop = 0;
     const buttons = screen.waitsForKey
       ? [button(`${text('resume')} ▶`, 'go-on', ['Shift'])]  // ends the wait and types nothing
       : screen.choices.map((c) => button(c.label, 'choice', [...c.answer, 'Enter']));
     answer.replaceChildren(...buttons);
+    answer.className = '';
     placeField(screen.asksWord);
+    if (screen.choices.length > 2 && getComputedStyle(panel).display !== 'none') fitChoices(screen, showText);
+  }
+
+  /// The choices, each a button with its words, one a row; two a row where one a row would
+  /// leave the words above them less than three lines and two a row keeps each in two lines of
+  /// its own; else (a small phone, a long question) the choices stay in the words and their
+  /// buttons are their numbers, side by side.
+  function fitChoices(screen, showText) {
+    const lineHeight = parseFloat(getComputedStyle(reading).lineHeight);
+    const roomy = () => told.clientHeight >= 3 * lineHeight;
+    if (roomy()) return;
+    answer.className = 'two';
+    const buttonLines = parseFloat(getComputedStyle(answer.firstElementChild).lineHeight);
+    const short = [...answer.children].every((b) => b.offsetHeight <= 2 * buttonLines + 16);
+    if (short && roomy()) return;
+    answer.className = 'numbers';
+    screen.choices.forEach((c, i) => {
+      answer.children[i].textContent = c.answer;
+      answer.children[i].setAttribute('aria-label', c.label);
+    });
+    showText(screen.lines);
   }
 
   return {
@@ -85,7 +112,7 @@ export function createPanel({elements, give, text}) {
       answer.replaceChildren();
       placeField(false);
     },
-    /// The page's language or the panel's showing changed.
+    /// The page's language, the panel's showing or its size changed.
     relabel: show,
   };
 }

@@ -25,17 +25,34 @@ export function choicesIn(lines) {
   return choices;
 }
 
-/// The screen as the panel shows it: {lines, prompt, choices, waitsForKey, asksWord}, from the
-/// lines told since the screen started. `awaiting` is what the game said it waits for ('key',
-/// 'line', 'time'; null before it said): only a question offers choices or the keyboard, and
-/// a timed pause asks nothing.
+/// A line that holds nothing but choices: the panel shows those once, as its buttons.
+function onlyChoices(line) {
+  const rest = line.replace(CHOICE, '');
+  return rest !== line && rest.trim() === '';
+}
+
+// A line of a frame ("* SÄHKÖPOSTIA:   *", its first and last marks the same) or of columns
+// (words kept apart by blanks): it keeps its columns only in letters of one width.
+const FRAME = /^\s*([*|#+║│═─])(?:.*\1)?\s*$/;
+const COLUMNS = /\S {2,}\S/;
+
+/// Whether the line draws a frame or columns.
+export const drawsColumns = (line) => FRAME.test(line) || COLUMNS.test(line);
+
+/// The screen as the panel shows it: {lines, spare, prompt, choices, waitsForKey, asksWord},
+/// from the lines told since the screen started; `spare` leaves out the lines that hold only
+/// choices, for a panel whose buttons show them. `awaiting` is what the game said it waits for
+/// ('key', 'line', 'time'; null before it said): only a question offers choices or the
+/// keyboard, and a timed pause asks nothing.
 export function readScreen(lines, awaiting) {
   const waitsForKey = awaiting === 'key';
   const asking = awaiting === 'line' && lines.length > 0;
   const choices = asking ? choicesIn(lines) : [];
+  const prompt = asking ? lines[lines.length - 1] : null;
   return {
     lines,
-    prompt: asking ? lines[lines.length - 1] : null,
+    spare: choices.length ? lines.filter((line) => line === prompt || !onlyChoices(line)) : lines,
+    prompt,
     choices,
     waitsForKey,
     asksWord: asking && choices.length === 0,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every relative link and picture of the project's Markdown documents leads somewhere: to a
 file that exists and, where the link names a heading (#anchor), to a heading of that name, as
-GitHub makes anchors of headings. Usage: links.py TOP_DIR; prints each broken link."""
+GitHub makes anchors of headings. Usage: links.py TOP_DIR; prints each broken link. TOP_DIR is
+the source tree, or an installed tree of documents (share/doc/jorkki)."""
 import os
 import re
 import sys
@@ -42,8 +43,11 @@ def links(path):
 def main(top):
     documents = []
     for folder, dirs, files in os.walk(top):
-        dirs[:] = [d for d in dirs if not d.startswith(('.', 'build')) and d not in
-                   ('node_modules', 'dist', 'rel', 'deb')]
+        # Build trees (debhelper's obj-ARCH among them) and the package's staging trees in
+        # debian/ hold copies, not the project's documents.
+        dirs[:] = [d for d in dirs if not d.startswith(('.', 'build', 'obj-')) and d not in
+                   ('node_modules', 'dist', 'rel', 'deb') and
+                   not (folder == top and d == 'debian')]
         documents += [os.path.join(folder, f) for f in files if f.endswith('.md')]
     broken = 0
     for document in sorted(documents):

@@ -51,7 +51,16 @@ chroot "$root" sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no
   autopkgtest && cd /src/jorkki-$version && autopkgtest /tmp/$(basename "$deb") . -- null" \
   >"$out/autopkgtest.log" 2>&1 || fail "autopkgtest: $(tail -20 "$out/autopkgtest.log")"
 
-if [ -n "$same_as" ]; then
-  cmp "$same_as" "$deb" || fail "$(basename "$deb") differs from $same_as"
+# Another setup (another point release's compiler or libraries) gives other bytes: the
+# release's .buildinfo, beside its .deb, names the one it was built with.
+if [ -n "$same_as" ] && ! cmp -s "$same_as" "$deb"; then
+  buildinfo=${same_as%.deb}.buildinfo
+  if [ -f "$buildinfo" ]; then
+    echo "The packages the two builds had that differ (the release's -, this root's +):"
+    diff <(sed -n '/^Installed-Build-Depends:/,/^[A-Z]/p' "$buildinfo") \
+      <(sed -n '/^Installed-Build-Depends:/,/^[A-Z]/p' "${deb%.deb}.buildinfo") | grep '^[<>]' |
+      sed 's/^</-/; s/^>/+/' || true
+  fi
+  fail "$(basename "$deb") differs from $same_as"
 fi
 echo "ok: the source package builds offline on a fresh Debian 12, passes its tests, lintian and autopkgtest"

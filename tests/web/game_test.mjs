@@ -16,7 +16,7 @@ import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here, pageTextsFile} from './harness.mjs';
-import {siteFolder, removePictures, assertShows, play} from './screens.mjs';
+import {siteFolder, removePictures, assertShows, play, tapped} from './screens.mjs';
 import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
 
 let site;
@@ -54,28 +54,6 @@ async function open({phone = false} = {}) {
   }
   await page.goto(site.url);
   return page;
-}
-
-/// A step given as a phone player gives it: a tap on the reading panel's button ("Jatka ▶", or
-/// the answer's choice), and a word typed into the field the panel puts forward only where a
-/// word is asked.
-async function tapped(page, step) {
-  if (step === '.') {
-    await until(page, () => document.querySelector('#answer .go-on'), undefined, 30000);
-    await page.tap('#answer .go-on');
-  } else if (/^[0-9]+$/.test(step)) {
-    const choice = await until(page, (answer) => {
-      const buttons = [...document.querySelectorAll('#answer .choice')];
-      const at = buttons.findIndex((b) => b.textContent === answer || b.textContent.startsWith(`${answer} = `));
-      return at >= 0 && at + 1;
-    }, step, 30000);
-    await page.tap(`#answer .choice:nth-child(${choice})`);
-  } else {
-    await until(page, () => document.activeElement?.id === 'typing' &&
-      document.getElementById('typing').parentElement.id === 'answer', undefined, 30000);
-    await page.keyboard.type(step);
-    await page.keyboard.press('Enter');
-  }
 }
 
 test('the winning road to its end, the canvas as the headless drawing shows it', async () => {
@@ -162,7 +140,7 @@ test('a phone: a tap brings up the keyboard field, and what it types reaches the
   await page.tap('#screen');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
   await page.keyboard.type('1');
-  await page.tap('#keys [data-key="Enter"]');
+  await page.keyboard.press('Enter');
   await assertShows(page, ['1'], 'the beach');
 });
 

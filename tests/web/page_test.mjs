@@ -44,9 +44,13 @@ async function freshContext() {
   return context;
 }
 
-async function open({context, phone = false, landscape = false} = {}) {
+async function open({context, phone = false, landscape = false, settings = null} = {}) {
   const page = await watchedPage(browser, site.url, {context: context || (await freshContext())});
   pages.push(page);
+  if (settings) {
+    await page.evaluateOnNewDocument((saved) => location.protocol === 'http:' && localStorage.setItem('jorkki.settings', saved),
+      JSON.stringify(settings));
+  }
   if (phone) {
     const [width, height] = landscape ? [740, 360] : [360, 740];
     await page.emulate({
@@ -352,10 +356,14 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
 
 /// A page whose audio is watched: each AudioContext made (and whether a gesture was under way
 /// then), each oscillator's type, and each value set on an audio parameter at a time.
-async function listeningPage(options) {
+async function listeningPage(options, settings) {
   const page = await watchedPage(browser, site.url, {context: await freshContext()});
   pages.push(page);
   if (options) await page.emulate(options);
+  if (settings) {
+    await page.evaluateOnNewDocument((saved) => location.protocol === 'http:' && localStorage.setItem('jorkki.settings', saved),
+      JSON.stringify(settings));
+  }
   await page.evaluateOnNewDocument(() => {
     globalThis.audio = {contexts: [], waves: [], events: []};
     const Real = AudioContext;
@@ -435,7 +443,7 @@ test('tones handed over one by one follow each other on the audio clock with no 
 
 test('the sound starts with the first gesture, however the player begins', async () => {
   const phone = {viewport: {width: 360, height: 740, isMobile: true, hasTouch: true}, userAgent: 'Mozilla/5.0 (Linux; Android 13) Mobile'};
-  // [what the player does first, then what]
+  // [what the player does first, then what, the page's settings]
   const beginnings = [
     ['Shift alone, then a letter', null, async (page) => {
       await page.keyboard.press('Shift');
@@ -445,11 +453,11 @@ test('the sound starts with the first gesture, however the player begins', async
       await page.keyboard.press('Control');
       await page.click('#screen');
     }],
-    ['a touch on the key row', phone, (page) => page.tap('#keys [data-key="Escape"]')],
+    ['a touch on the key row, the panel off', phone, (page) => page.tap('#keys [data-key="Escape"]'), {reading: false}],
     ['a tap on a choice', phone, (page) => page.tap('#answer button')],
   ];
-  for (const [what, emulation, begin] of beginnings) {
-    const page = await listeningPage(emulation);
+  for (const [what, emulation, begin, settings] of beginnings) {
+    const page = await listeningPage(emulation, settings);
     await ready(page);
     await begin(page);
     await until(page, () => globalThis.audio.contexts.some((c) => c.context.state === 'running'));
@@ -555,8 +563,8 @@ test('without JavaScript or WebAssembly the page says so in one line', async () 
   assert.match(await page.$eval('#unsupported', (e) => e.textContent), /WebAssembly/);
 });
 
-test('a phone: a tap brings up the keyboard field, its typing reaches the game, the screen fits', async () => {
-  const page = await open({phone: true});
+test('a phone with the panel off: a tap brings up the keyboard field, its typing reaches the game, the screen fits', async () => {
+  const page = await open({phone: true, settings: {reading: false}});
   await ready(page);
   const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.width - 360) < 1, `the screen fills the width: ${box.width}`);
@@ -613,8 +621,9 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
     focused: document.activeElement.id,
   }));
   const first = await panel();
-  assert.deepEqual(first.reading, [['JORKKI (koe)', ''], ['1 = UIMAAN', ''], ['2 = HOTELLIIN', ''], ['?', 'prompt']]);
+  assert.deepEqual(first.reading, [['JORKKI (koe)', ''], ['?', 'prompt']], 'the choices shown once, as buttons');
   assert.deepEqual(first.buttons, ['1 = UIMAAN', '2 = HOTELLIIN']);
+  assert.equal(await shown(page, '#keys'), false, 'no key row where none is needed');
   const size = await page.$eval('#answer button', (b) => [b.getBoundingClientRect().height, getComputedStyle(b).fontSize]);
   assert.ok(size[0] >= 44 && parseFloat(size[1]) >= 16, `a button to tap: ${size}`);
 
@@ -640,6 +649,7 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
   const word = await panel();
   assert.deepEqual([word.buttons, word.field, word.focused], [[], 'answer', 'typing']);
   assert.equal(await shown(page, '#typing'), true);
+  assert.equal(await shown(page, '#keys'), true, 'the key row under the field');
   await typeLine(page, 'ja');
   await until(page, () => document.getElementById('transcript').textContent.includes('? ja'));
   await typeLine(page, 'viesti');
@@ -651,10 +661,10 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
   await page.tap('#answer .go-on');
   await typeLine(page, 'pitka');
   await until(page, () => document.getElementById('reading').textContent.includes('RIVI 30'));
-  await page.$eval('#panel', (p) => { p.scrollTop = p.scrollHeight; });
+  await page.$eval('#told', (p) => { p.scrollTop = p.scrollHeight; });
   await typeLine(page, 'pitka');
   await until(page, () => document.getElementById('reading').firstElementChild.textContent === '? pitka');
-  const top = await page.$eval('#panel', (p) => [p.scrollTop, p.scrollHeight > p.clientHeight]);
+  const top = await page.$eval('#told', (p) => [p.scrollTop, p.scrollHeight > p.clientHeight]);
   assert.deepEqual(top, [0, true], 'the long screen starts at its first line');
 });
 

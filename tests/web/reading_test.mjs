@@ -2,7 +2,7 @@
 // that wait for a key, the questions that take a word.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {choicesIn, readScreen} from '../../web/reading.js';
+import {choicesIn, readScreen, drawsColumns} from '../../web/reading.js';
 
 test('each numbered choice is one to tap, the gaps in the numbers too', () => {
   // [lines, the choices' answers and labels]
@@ -38,4 +38,25 @@ test('a screen waits for a key, offers choices, or asks for a word, as the game 
   const pausedMenu = readScreen(['1 = JUU', '2 = EI'], 'time');
   assert.deepEqual(pausedMenu.choices, [], 'its choices are for the question after it');
   assert.deepEqual(readScreen(['1 = JUU'], null).choices, [], 'nothing is offered before the game says what it waits for');
+});
+
+test('the lines that hold only choices are spared where the buttons show them', () => {
+  const menu = readScreen(['OLET UIMARANNALLA.', '1 = UIMAAN', '1 = JOO    2 = EI', 'MIKÄ OVI? (4 = RANNALLE)'], 'line');
+  assert.deepEqual(menu.spare, ['OLET UIMARANNALLA.', 'MIKÄ OVI? (4 = RANNALLE)'], 'the prompt stays, with its choice');
+  assert.equal(menu.lines.length, 4, 'all of them where the buttons are numbers alone');
+  const word = readScreen(['KIRJOITA', 'sinä -'], 'line');
+  assert.deepEqual(word.spare, word.lines);
+});
+
+test('a frame or columns are told apart from running text', () => {
+  // [line, draws columns]
+  const cases = [
+    ['*************************', true],
+    ['* SÄHKÖPOSTIA:          *', true],
+    ['| A | B |', true],
+    ['NIMI      PISTEET', true],
+    ['PAJUPILLIKUJA 7 B', false],
+    ['*HUOM* tämä on tekstiä', false],
+  ];
+  for (const [line, columns] of cases) assert.equal(drawsColumns(line), columns, line);
 });

@@ -123,3 +123,38 @@ export async function typed(page, step) {
     await page.keyboard.press('Enter');
   }
 }
+
+/// Waits until the reading panel offers the step: the selector of its button ("Jatka ▶", or the
+/// answer's choice), or null for a word, once the field for it has the focus.
+export async function answerable(page, step) {
+  if (step === '.') {
+    await until(page, () => document.querySelector('#answer .go-on'), undefined, 30000);
+    return '#answer .go-on';
+  }
+  if (/^[0-9]+$/.test(step)) {
+    const choice = await until(page, (answer) => {
+      const buttons = [...document.querySelectorAll('#answer .choice')];
+      const at = buttons.findIndex((b) => b.textContent === answer || b.textContent.startsWith(`${answer} = `));
+      return at >= 0 && at + 1;
+    }, step, 30000);
+    return `#answer .choice:nth-child(${choice})`;
+  }
+  await until(page, () => document.activeElement?.id === 'typing' &&
+    document.getElementById('typing').parentElement.id === 'answer', undefined, 30000);
+  return null;
+}
+
+/// Gives the step the panel offers: a tap on its button, or the word typed and Enter.
+export async function answer(page, step, button) {
+  if (button) {
+    await page.tap(button);
+  } else {
+    await page.keyboard.type(step);
+    await page.keyboard.press('Enter');
+  }
+}
+
+/// A step given as a phone player gives it: a tap on the reading panel's button ("Jatka ▶", or
+/// the answer's choice), and a word typed into the field the panel puts forward only where a
+/// word is asked.
+export const tapped = async (page, step) => answer(page, step, await answerable(page, step));
