@@ -89,7 +89,7 @@ TEST(SavedGame, AGameLeftByCtrlCAtAQuestionGoesOnAtThatQuestion) {
   Start first(scratch.path());
   first.shown.modifier().answer("1").type("2").press(KeyCode::Break);
   first.play();
-  EXPECT_EQ(first.status, 130);  // "*Break*", the end, as on the PC
+  EXPECT_EQ(first.status, 130);         // "*Break*", the end, as on the PC
   testing::ScratchDirectory elsewhere;  // the same game, never left
   Start atTheBeach(elsewhere.path());
   atTheBeach.shown.modifier().answer("1").type("2");
