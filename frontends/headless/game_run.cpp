@@ -17,9 +17,11 @@ void GameRun::playFromStart() {
   runUntilTheScriptEnds([&](const SceneObserver& observe) { return playGame(game, observe); });
 }
 
-void GameRun::playFromStartFollowing(const std::vector<std::string>& steps) {
+void GameRun::playFromStartFollowing(const std::vector<std::string>& steps,
+                                     const std::function<void(const Wait& wait)>& onWait) {
   std::size_t next = 0;
   display.respondWith([&](HeadlessDisplay& d, const Wait& wait) {
+    if (onWait) onWait(wait);
     if (next < steps.size() && steps[next] == "!") {
       d.stop();  // draws what a tone or a pause shows, which would otherwise pass by itself
     } else if (!wait.keyEndsIt()) {

@@ -29,8 +29,9 @@ class GameRun {
   /// that a key can end ("." a key, "~" letting its time pass, anything else a typed answer
   /// and Enter); a pause no key shortens (a tone, a sleep) passes by itself. Once the steps run
   /// out it plays on to the next wait for a key. A step "!" stops at the wait it comes to, be it
-  /// a tone or a pause.
-  void playFromStartFollowing(const std::vector<std::string>& steps);
+  /// a tone or a pause. `onWait`, where given, is told of each wait first.
+  void playFromStartFollowing(const std::vector<std::string>& steps,
+                              const std::function<void(const Wait& wait)>& onWait = {});
 
   bool entered(Scene scene) const;
   /// The scene that was running when the script ran out (or the program ended).

@@ -40,7 +40,6 @@ using testing::FakeHost;
 using testing::RoadEnded;
 
 const fs::path kFolder = fs::path(JORKKI_TEST_SOURCE_DIR) / "fixtures" / "golden_journals";
-constexpr std::uint32_t kSeed = 1997;
 
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {mkdtemp, readFile, writeFile, copyFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
+import {KEY_CASES} from './key_cases.mjs';
 import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, shown, repository, here, pageTexts,
   pageTextsFile} from './harness.mjs';
 
@@ -98,38 +99,8 @@ test('the game starts on its own page, draws on the canvas and reads typed lines
 test('each key goes to the game, and the browser keeps only those the game leaves it', async () => {
   const page = await open();
   await ready(page);
-  // [key, modifiers, given to the game, kept from the browser]
-  const cases = [
-    ['a', {}, true, true],
-    ['ä', {}, true, true],
-    ['Ö', {shiftKey: true}, true, true],
-    [' ', {}, true, true],
-    ['Enter', {}, true, true],
-    ['Backspace', {}, true, true],
-    ['Delete', {}, true, true],
-    ['Home', {}, true, true],
-    ['End', {}, true, true],
-    ['ArrowLeft', {}, true, true],
-    ['Insert', {}, true, true],
-    ['Escape', {}, true, true],
-    ['c', {ctrlKey: true}, true, true],  // Break
-    ['@', {ctrlKey: true, altKey: true}, true, true],  // AltGr+2 on a Finnish keyboard
-    ['Shift', {shiftKey: true}, true, false],  // ends a pause, but stays the browser's too
-    ['Control', {ctrlKey: true}, true, false],
-    ['r', {ctrlKey: true}, false, false],  // reload
-    ['t', {ctrlKey: true}, false, false],  // new tab
-    ['+', {ctrlKey: true}, false, false],  // zoom
-    ['ArrowLeft', {ctrlKey: true}, true, true],  // a word to the left
-    ['F5', {}, true, false],  // ends a pause, and still reloads
-    ['F12', {}, true, false],
-    ['PageDown', {}, true, false],
-    ['Tab', {}, true, true],  // the line editor's blanks up to the next multiple of 8
-    ['Meta', {metaKey: true}, false, false],  // the computer's own
-    ['d', {altKey: true}, false, false],
-    ['v', {metaKey: true}, false, false],
-    ['Dead', {}, false, false],
-    ['Unidentified', {}, false, false],
-  ];
+  // The stand-in answers from the game's own key table.
+  const cases = KEY_CASES;
   const results = await page.evaluate((cases) =>
     cases.map(([key, modifiers]) => {
       const before = globalThis.mockJorkkiKeys.length;
@@ -137,8 +108,8 @@ test('each key goes to the game, and the browser keeps only those the game leave
       document.body.dispatchEvent(event);
       return [globalThis.mockJorkkiKeys.length > before, event.defaultPrevented];
     }), cases);
-  cases.forEach(([key, modifiers, given, kept], i) =>
-    assert.deepEqual(results[i], [given, kept], `${JSON.stringify(modifiers)} ${key}`));
+  cases.forEach(([key, modifiers, use], i) =>
+    assert.deepEqual(results[i], [use !== '', use === 'take'], `${JSON.stringify(modifiers)} ${key}`));
 });
 
 test('a reload in the middle offers to go on, and going on lands on the same screen', async () => {
