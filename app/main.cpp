@@ -14,7 +14,6 @@
 #include "app/frontend_choice.h"
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
@@ -23,7 +22,6 @@
 #include "frontends/terminal/terminal_display.h"
 #include "os/posix/complaint_keeping_runner.h"
 #include "os/posix/shell_runner.h"
-#include "scenes/game.h"
 #include "shell/game_loop.h"
 
 namespace {
@@ -37,17 +35,13 @@ int playInTerminal(const std::string& language) {
     GraphicsPainter pictures;
     TerminalDisplay display(STDIN_FILENO, STDOUT_FILENO, TerminalSettings::fromEnvironment());
     display.setToneOutput(&speaker);
-    display.setCatalog(findCatalog(language));
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
     ClockSeededRandom random;
     ShellCommandRunner shell(playerDirectory(), animationDirectoryFor(language));
     ComplaintKeepingRunner runner(shell);
-    Console console(display, random, runner);
-    console.setCatalog(findCatalog(language));
-    Game game{console, {}};
-    const int status = playGame(game);
+    const int status = play(display, random, runner, findCatalog(language));
     display.finish();
     runner.sayComplaints(stderr);
     return status;
@@ -71,14 +65,10 @@ int playLineByLine(const std::string& language) {
   PlainDisplay display(std::cin, std::cout,
                        PlainOptions{.realTime = true,
                                     .echoAnswers = !isatty(STDIN_FILENO),
-                                    .typedBreak = typedBreak ? &*typedBreak : nullptr,
-                                    .catalog = findCatalog(language)});
+                                    .typedBreak = typedBreak ? &*typedBreak : nullptr});
   AnnouncingCommandRunner runner(display);
   ClockSeededRandom random;
-  Console console(display, random, runner);
-  console.setCatalog(findCatalog(language));
-  Game game{console, {}};
-  int status = playGame(game);
+  int status = play(display, random, runner, findCatalog(language));
   try {
     display.finish();
   } catch (const ProgramExit& exit) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
+#include "console/display.h"
 #include "frontends/terminal/terminal_display.h"
 #include "player/loading.h"
 #include "player/playback.h"

@@ -9,7 +9,6 @@
 #include "journal/resume_question.h"
 #include "journal/story_version.h"
 #include "os/posix/journal_store.h"
-#include "scenes/game.h"
 #include "shell/game_loop.h"
 
 namespace jorkki {
@@ -89,14 +88,12 @@ int playOnce(Display& shown, CommandRunner& live, const SavedGame& game, Journal
   JournalingDisplay display(shown, JournalReplay(game.entries), keeper);
   SeededRandom random(game.seed, display.clock());
   JournaledRunner runner(display, live);
-  Console console(display, random, runner);
-  console.setCatalog(catalog);
-  Game state{console, {}};
-  const int status = playGame(state);
+  const int status = play(display, random, runner, catalog);
   if (const std::size_t left = display.entriesLeft(); left > 0) {
     throw JournalRejected{"the game ended with " + std::to_string(left) + " of its " +
                           std::to_string(game.entries.size()) + " entries not played back"};
   }
+  display.showReached();
   return status;
 }
 
@@ -142,8 +139,8 @@ int playKept(Display& shown, CommandRunner& live, const std::string& language,
       ClockSeededRandom random;
       NoPrograms none;
       Console question(shown, random, none);
+      shown.setCatalog(findCatalog(language));
       question.setCatalog(findCatalog(language));
-      useLanguage(findCatalog(language));
       try {
         goOn = askToGoOn(question);
       } catch (const ProgramExit& exit) {  // Ctrl+C, the terminal gone: the game stays kept

@@ -44,7 +44,8 @@ class RunnerPerLanguage final : public CommandRunner {
 
 /// Plays the whole game on `shown`, outside programs run by `live`, in `language`, kept as
 /// `keeping` says; returns the exit status. `useLanguage` is told the language the game is
-/// played in (a game going on keeps its own), before anything of it is shown. What the player
+/// played in (a game going on keeps its own) before it starts, for the outside programs' runner
+/// (the display is told by the game itself). What the player
 /// is to be told about the keeping is handed to `note` as it happens.
 using Note = std::function<void(const std::string&)>;
 int playKept(Display& shown, CommandRunner& live, const std::string& language,

@@ -46,9 +46,8 @@ namespace {
 
 using namespace jorkki;
 
-constexpr std::size_t kMaxQueuedKeys = 4096;  // as full as the console's own queue
-std::deque<Key> pageKeys;                     // taken by the page, not yet by the game
-char keyName[64];                             // the DOM name of the key jorkki_key reads
+std::deque<Key> pageKeys;  // taken by the page, not yet by the game (kMaxQueuedKeys at most)
+char keyName[64];          // the DOM name of the key jorkki_key reads
 
 class PageHost final : public WebHost {
  public:

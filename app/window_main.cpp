@@ -7,13 +7,11 @@
 
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/console.h"
 #include "console/random.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/window/pty_command_runner.h"
 #include "frontends/window/window_display.h"
 #include "os/posix/complaint_keeping_runner.h"
-#include "scenes/game.h"
 #include "shell/game_loop.h"
 
 int main(int argc, char**) {
@@ -35,11 +33,7 @@ int main(int argc, char**) {
     const std::string language = chooseLanguage(CommandLine{}, std::getenv("JORKKI_LANG"));
     PtyCommandRunner pty(display, playerDirectory(), animationDirectoryFor(language));
     ComplaintKeepingRunner runner(pty);
-    Console console(display, random, runner);
-    console.setCatalog(findCatalog(language));
-    display.setCatalog(findCatalog(language));
-    Game game{console, {}};
-    status = playGame(game);
+    status = play(display, random, runner, findCatalog(language));
     if (status == 0) display.holdLastScreen();
     complaints = runner.complaints();
   } catch (const std::exception& error) {

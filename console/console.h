@@ -20,11 +20,6 @@
 
 namespace jorkki {
 
-/// Thrown to end the program: endProgram (status 0), Ctrl+C, a fatal console error.
-struct ProgramExit {
-  int status = 0;
-};
-
 /// A text printed as it is, never looked up: a line the player typed, or a text already in the
 /// game's language (a row placed from translated pieces).
 struct Verbatim {
@@ -34,7 +29,6 @@ struct Verbatim {
 class Console {
  public:
   static constexpr std::size_t kMaxLine = 255;
-  static constexpr std::size_t kMaxQueuedKeys = 4096;
 
   Console(Display& display, RandomSource& random, CommandRunner& runner);
 

@@ -12,11 +12,11 @@
 //   Time wait) are handed on all the same: the console keeps them for later. A front end that
 //   asks for input in its own way (a line read from a pipe, a page's keyboard or buttons) does
 //   so by the kind, never by what the screen looks like. A front end holds keys that
-//   arrive while it cannot hand them on (a window too small) up to Console::kMaxQueuedKeys,
-//   the console's own limit, and drops the rest, as the console drops keys beyond it: no
+//   arrive while it cannot hand them on (a window too small) up to kMaxQueuedKeys, the
+//   console's own limit, and drops the rest, as the console drops keys beyond it: no
 //   amount of typing makes either grow without bound.
 // - A front end ends the game from inside waitForInput() (or present(), suspend()) by throwing
-//   ProgramExit (console/console.h) with the program's status: the terminal gone, the window
+//   ProgramExit (below) with the program's status: the terminal gone, the window
 //   closed. The console lets it pass; the caller of the game loop catches it and ends.
 // - A new screen starts whenever Screen::clears changes (the screen was cleared or its mode
 //   set): what was shown before it is gone. A front end that tells the screen as text (the
@@ -26,6 +26,7 @@
 // - Tones are started by the console at the right moment; a front end only makes them audible.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,17 @@
 #include "console/screen.h"
 
 namespace jorkki {
+
+struct Catalog;
+
+/// Thrown to end the program: endProgram (status 0), Ctrl+C, a fatal console error, or a front
+/// end whose terminal or window is gone.
+struct ProgramExit {
+  int status = 0;
+};
+
+/// The most keys the console keeps waiting, and a front end holds for it: more are dropped.
+inline constexpr std::size_t kMaxQueuedKeys = 4096;
 
 /// What a wait of the game's is for, and so what ends it.
 enum class WaitKind {
@@ -96,6 +108,10 @@ class Display {
 
   virtual void suspend() = 0;
   virtual std::optional<CursorPos> resume() = 0;
+
+  /// The game's language (its catalogue; nullptr: Finnish), for the front end's own words. Set
+  /// once, before the game starts.
+  virtual void setCatalog(const Catalog* catalog) { (void)catalog; }
 
   /// The speaker sounds `frequencyHz` for `duration` from now, after any tone still sounding.
   virtual void sound(int frequencyHz, Micros duration) {

@@ -41,6 +41,7 @@ class JournalingDisplay final : public Display {
   void suspend() override;
   std::optional<CursorPos> resume() override;
   void sound(int frequencyHz, Micros duration) override;
+  void setCatalog(const Catalog* catalog) override { shown_.setCatalog(catalog); }
 
   /// Whether the journal is still being played back. Once it is used up the game goes live
   /// here: the screen reached is shown.

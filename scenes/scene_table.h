@@ -1,4 +1,5 @@
-// Which code runs each scene. Each story area adds its own scenes.
+// Which code runs each scene. Each story area adds its own scenes; the shell builds the whole
+// table (allScenes, shell/game_loop.h).
 #pragma once
 
 #include <array>
@@ -21,7 +22,6 @@ class SceneTable {
 };
 
 // One function a story area.
-void addShellScenes(SceneTable& table);
 void addBeachScenes(SceneTable& table);
 void addHotelScenes(SceneTable& table);
 void addToiletScenes(SceneTable& table);
@@ -35,8 +35,5 @@ void addChinaScenes(SceneTable& table);
 void addRussiaScenes(SceneTable& table);
 void addSpaceScenes(SceneTable& table);
 void addFinlandScenes(SceneTable& table);
-
-/// Every scene built so far.
-const SceneTable& allScenes();
 
 }  // namespace jorkki

@@ -1,7 +1,5 @@
 #include "shell/game_loop.h"
 
-#include "scenes/scene_table.h"
-
 namespace jorkki {
 
 int runScenes(Game& game, Scene first, const SceneObserver& observer) {
@@ -18,6 +16,14 @@ int runScenes(Game& game, Scene first, const SceneObserver& observer, const Scen
   } catch (const ProgramExit& exit) {
     return exit.status;
   }
+}
+
+int play(Display& display, RandomSource& random, CommandRunner& runner, const Catalog* catalog) {
+  display.setCatalog(catalog);
+  Console console(display, random, runner);
+  console.setCatalog(catalog);
+  Game game{console, {}};
+  return playGame(game);
 }
 
 int playGame(Game& game, const SceneObserver& observer) {

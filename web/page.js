@@ -119,7 +119,7 @@ function give(key) {
   const use = games.give(key);
   if (use) {
     hideNote();
-    panel.keyGiven();
+    panel.keyGiven(key.key);
   }
   return use;
 }

@@ -1,7 +1,7 @@
 // The reading panel: what the current screen says, in a readable font under the picture (or
 // beside it), with each numbered choice as a button to tap, one "Jatka ▶" at a screen that
-// waits for a key, and the field the phone's keyboard types into at a question that takes a
-// word. Its text is the line-by-line text a screen reader gets: the lines told since the
+// waits for a key, one "Ohita ▶" while an animation plays, the field the phone's keyboard
+// types into at a question that takes a word, and what is typed at the prompt. Its text is the line-by-line text a screen reader gets: the lines told since the
 // current screen started make the screen shown; what the game tells aside for a reader
 // ("[Paina Enteriä]") is not on it.
 import {readScreen, drawsColumns} from './reading.js';
@@ -14,7 +14,8 @@ export function createPanel({elements, give, text}) {
   const {panel, told, reading, answer, typing, frame} = elements;
   let lines = [];
   let fresh = true;  // a key was given: the wait it ended is over, the next has not told yet
-  let awaiting = null;  // what the game waits for: 'key', 'line' or 'time' (null: not told)
+  let awaiting = null;  // what the game waits for: 'key', 'line', 'time', 'animation' (null: not told)
+  let typed = '';  // what the player typed at the question shown, since its prompt
 
   const button = (label, className, keys) => {
     const b = document.createElement('button');
@@ -43,8 +44,15 @@ export function createPanel({elements, give, text}) {
   const row = (line, prompt) => {
     const div = document.createElement('div');
     div.textContent = line || ' ';
-    if (line === prompt) div.className = 'prompt';
-    else if (drawsColumns(line)) div.className = 'columns';
+    if (line === prompt) {
+      div.className = 'prompt';
+      const answered = document.createElement('span');
+      answered.className = 'typed';
+      answered.textContent = typed;
+      div.append(answered);
+    } else if (drawsColumns(line)) {
+      div.className = 'columns';
+    }
     return div;
   };
 
@@ -54,8 +62,9 @@ export function createPanel({elements, give, text}) {
     showText(screen.spare);
     // Each screen is read from its top line; the answers under it stay where they are.
     told.scrollTop = 0;
-    const buttons = screen.waitsForKey
-      ? [button(`${text('resume')} ▶`, 'go-on', ['Shift'])]  // ends the wait and types nothing
+    // "Jatka ▶" ends the wait and types nothing; "Ohita ▶" ends the animation as a key does.
+    const buttons = screen.waitsForKey ? [button(`${text('resume')} ▶`, 'go-on', ['Shift'])]
+      : awaiting === 'animation' ? [button(`${text('skip')} ▶`, 'go-on skip', ['Shift'])]
       : screen.choices.map((c) => button(c.label, 'choice', [...c.answer, 'Enter']));
     answer.replaceChildren(...buttons);
     answer.className = '';
@@ -88,6 +97,7 @@ export function createPanel({elements, give, text}) {
     /// them), 'more' or 'aside'.
     told(newLines, part) {
       if (part === 'screen') lines = [];
+      if (part !== 'aside') typed = '';
       if (part !== 'aside') lines = [...lines, ...newLines].slice(-MOST_LINES);
       fresh = false;
       show();
@@ -95,10 +105,19 @@ export function createPanel({elements, give, text}) {
     /// What the game waits for from now on; told before that wait's lines.
     waiting(what) {
       awaiting = what;
+      typed = '';
       if (!fresh) show();  // the lines shown are this wait's: only what it offers changes
     },
-    keyGiven() {
+    /// A key the game took (its name), which at a question adds to what is typed at its prompt.
+    keyGiven(key) {
       fresh = true;
+      if (awaiting !== 'line') return;
+      if (key === 'Enter') typed = '';
+      else if (key === 'Backspace') typed = [...typed].slice(0, -1).join('');
+      else if ([...key].length === 1) typed += key;
+      else return;
+      const shown = reading.querySelector('.prompt .typed');
+      if (shown) shown.textContent = typed;
     },
     /// A new game: nothing told yet.
     clear() {

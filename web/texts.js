@@ -18,6 +18,8 @@ const WORDS = {
   // TRANSLATORS: going on with the game left unfinished; also the button that ends a message
   // screen on a phone.
   resume: N_('Jatka'),
+  // TRANSLATORS: the button that ends an animation on a phone, as a key does.
+  skip: N_('Ohita'),
   restart: N_('Uusi peli'),
   setAside: N_('Tallennettua peliä ei voitu lukea: se jätettiin sivuun ja alkoi uusi peli.'),
   // TRANSLATORS: a game saved by an earlier version of the game, whose story has changed since.

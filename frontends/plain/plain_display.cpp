@@ -8,7 +8,6 @@
 #include <ostream>
 #include <thread>
 
-#include "console/console.h"
 #include "console/cp437.h"
 #include "frontends/plain/typed_break.h"
 
@@ -35,7 +34,12 @@ std::string typedCodes(std::string_view utf8) {
 }  // namespace
 
 PlainDisplay::PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options)
-    : in_(in), out_(out), options_(options), transcript_(options.catalog) {}
+    : in_(in), out_(out), options_(options) {}
+
+void PlainDisplay::setCatalog(const Catalog* catalog) {
+  catalog_ = catalog;
+  transcript_.setCatalog(catalog);
+}
 
 const Clock& PlainDisplay::clock() const {
   if (options_.realTime) return realClock_;
@@ -90,7 +94,7 @@ void PlainDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
   if (asking) {
     tell(true);
   } else {
-    announce(translated(options_.catalog, kAskForEnter));
+    announce(translated(catalog_, kAskForEnter));
   }
   std::string line;
   const Read read = readLine(line);
@@ -109,8 +113,7 @@ void PlainDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
   }
   if (options_.echoAnswers) write(line + "\n");
   const std::string typed = typedCodes(line);
-  // The line editor takes no more than a line's worth; the rest only beeps.
-  transcript_.typedAtPrompt(std::string_view(typed).substr(0, Console::kMaxLine));
+  transcript_.answered();
   for (const char code : typed) keys.push_back(Key::character(static_cast<std::uint8_t>(code)));
   keys.push_back(Key::of(KeyCode::Enter));
 }
@@ -122,17 +125,6 @@ void PlainDisplay::announce(std::string_view line) {
 
 void PlainDisplay::finish() {
   if (!inputEnded_ && !writeError_) tell(false);
-}
-
-std::string announcementFor(std::string_view commandLine, const Catalog* catalog) {
-  std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
-  std::transform(file.begin(), file.end(), file.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (file == "anima1.anm") return std::string(translated(catalog, N_("[Animaatio: alku]")));
-  if (file == "anima2.anm") return std::string(translated(catalog, N_("[Animaatio: kuolema]")));
-  if (file == "anima3.anm") return std::string(translated(catalog, N_("[Animaatio: loppu]")));
-  // TRANSLATORS: an animation the game does not know, %s its file's name.
-  return withPiece(translated(catalog, N_("[Animaatio: %s]")), file);
 }
 
 LaunchResult AnnouncingCommandRunner::run(const std::string& commandLine) {

@@ -1,6 +1,6 @@
 // The game line by line, for a screen reader, a plain pipe or a script: no cursor addressing,
 // no colours, no pictures. Whenever the game waits, what the screen says that was not told
-// yet is printed (see PlainTranscript); a question's prompt comes last, on its own line, and
+// yet is printed (see Transcript); a question's prompt comes last, on its own line, and
 // one line read from the input is typed in as the answer; a wait for a key asks for Enter.
 // Timed pauses read nothing: they pass in real time in play and on the virtual clock in tests.
 #pragma once
@@ -14,7 +14,7 @@
 #include "console/catalog.h"
 #include "console/display.h"
 #include "console/external.h"
-#include "frontends/plain/plain_transcript.h"
+#include "frontends/transcript/transcript.h"
 
 namespace jorkki {
 
@@ -28,8 +28,6 @@ struct PlainOptions {
   bool echoAnswers = false;
   /// Ctrl+C typed at the terminal the input comes from; none when it is not a terminal.
   TypedBreak* typedBreak = nullptr;
-  /// The language of the front end's own words (nullptr: Finnish), the game's language.
-  const Catalog* catalog = nullptr;
 };
 
 class PlainDisplay final : public Display {
@@ -40,7 +38,7 @@ class PlainDisplay final : public Display {
   static constexpr int kOutputFailed = 1;
 
   PlainDisplay(std::istream& in, std::ostream& out, PlainOptions options);
-  const Catalog* catalog() const { return options_.catalog; }
+  const Catalog* catalog() const { return catalog_; }
 
   const Clock& clock() const override;
   void present(const Screen& screen) override;
@@ -48,6 +46,7 @@ class PlainDisplay final : public Display {
   void beep() override {}
   void suspend() override { tell(false); }
   std::optional<CursorPos> resume() override { return std::nullopt; }
+  void setCatalog(const Catalog* catalog) override;
 
   /// A line of the front end's own, in brackets, after what the screen has shown so far.
   void announce(std::string_view line);
@@ -69,10 +68,11 @@ class PlainDisplay final : public Display {
   std::istream& in_;
   std::ostream& out_;
   PlainOptions options_;
+  const Catalog* catalog_ = nullptr;
   MonotonicClock realClock_;
   VirtualClock virtualClock_;
   Screen latest_;
-  PlainTranscript transcript_;
+  Transcript transcript_;
   bool inputEnded_ = false;
   std::optional<int> writeError_;
 };
@@ -87,8 +87,5 @@ class AnnouncingCommandRunner final : public CommandRunner {
  private:
   PlainDisplay& display_;
 };
-
-/// What the plain front end says for an outside program's command line ("PLAY anima2.anm").
-std::string announcementFor(std::string_view commandLine, const Catalog* catalog = nullptr);
 
 }  // namespace jorkki

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "console/console.h"
 #include "console/cp437.h"
 #include "frontends/wake_time.h"
 
@@ -268,7 +267,7 @@ bool TerminalDisplay::take(const ReplyHandler* onReply) {
   for (const InputEvent& e : events_) {
     switch (e.kind) {
       case InputEvent::Kind::Key:
-        if (held_.size() < Console::kMaxQueuedKeys) held_.push_back(e.key);
+        if (held_.size() < kMaxQueuedKeys) held_.push_back(e.key);
         break;
       case InputEvent::Kind::Refused:
         refused = true;

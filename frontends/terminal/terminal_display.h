@@ -44,7 +44,7 @@ class TerminalDisplay final : public Display {
   /// once the tones have died away.
   void setToneOutput(ToneOutput* output) { tones_ = output; }
   /// The language of the front end's own words (nullptr: Finnish), the game's language.
-  void setCatalog(const Catalog* catalog) { catalog_ = catalog; }
+  void setCatalog(const Catalog* catalog) override { catalog_ = catalog; }
   void sound(int frequencyHz, Micros duration) override {
     if (tones_) tones_->play(frequencyHz, duration);
   }

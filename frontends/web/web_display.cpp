@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/console.h"
 #include "console/palette.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/wake_time.h"
@@ -16,9 +15,13 @@ std::string_view awaitingName(WaitKind kind) {
   return kind == WaitKind::KeyOrTime ? nameOf(WaitKind::Time) : nameOf(kind);
 }
 
-WebDisplay::WebDisplay(WebHost& host, const Catalog* catalog)
-    : host_(host), clock_(host), catalog_(catalog), transcript_(catalog) {
+WebDisplay::WebDisplay(WebHost& host) : host_(host), clock_(host) {
   latest_.text.fill(Cell{' ', 0x07});
+}
+
+void WebDisplay::setCatalog(const Catalog* catalog) {
+  catalog_ = catalog;
+  transcript_.setCatalog(catalog);
 }
 
 Micros WebDisplay::PageClock::now() const {
@@ -62,33 +65,16 @@ void WebDisplay::tellText(bool asking) {
   // While a line is typed, each key is a wait of its own: the question is told once, when it
   // is asked, and the next text after the Enter that ends the line.
   if (typing_ && asking) return;
-  const PlainTranscript::Told told = transcript_.tell(latest_, asking);
+  const Transcript::Told told = transcript_.tell(latest_, asking);
   const std::vector<std::string> lines = linesOf(told.text);
-  promptAt_.reset();
-  if (asking) promptAt_ = latest_.text.cursor;
   if (!lines.empty()) host_.text(lines, told.startsScreen ? text_part::kScreen : text_part::kMore);
-}
-
-void WebDisplay::noteAnswer(const std::vector<Key>& keys) {
-  if (!promptAt_ ||
-      std::none_of(keys.begin(), keys.end(), [](Key key) { return key.code == KeyCode::Enter; })) {
-    return;
-  }
-  const TextScreen& text = latest_.text;
-  std::string typed;
-  const int cells = text.rows() * TextScreen::kColumns;
-  for (int place = (promptAt_->row - 1) * TextScreen::kColumns + promptAt_->col - 1;
-       place < cells && typed.size() < Console::kMaxLine; ++place) {
-    typed += static_cast<char>(
-        text.at(place / TextScreen::kColumns + 1, place % TextScreen::kColumns + 1).ch);
-  }
-  typed.erase(typed.find_last_not_of(' ') + 1);
-  transcript_.typedAtPrompt(typed);
-  promptAt_.reset();
 }
 
 void WebDisplay::announce(std::string_view what) {
   tellText(false);
+  // The animation's own waits are not told: to the page it is one wait, which any key ends.
+  if (awaiting_ != kAwaitingAnimation) host_.waiting(kAwaitingAnimation);
+  awaiting_ = kAwaitingAnimation;
   host_.text({std::string(what)}, text_part::kMore);
 }
 
@@ -125,12 +111,11 @@ void WebDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
     host_.wait(ms);
     if (blinking) draw();
   }
-  typing_ = asking && std::none_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
-                                   [](Key key) { return key.code == KeyCode::Enter; });
-  // An animation's own waits are not answers.
-  if (!outside_) {
-    noteAnswer(std::vector<Key>(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end()));
-  }
+  const bool ended = std::any_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
+                                 [](Key key) { return key.code == KeyCode::Enter; });
+  typing_ = asking && !ended;
+  // An animation's own waits are not answers. The reader has had the line as it was typed.
+  if (!outside_ && asking && ended) transcript_.answered();
 }
 
 // --- outside programs ----------------------------------------------------------------------------

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "console/display.h"
-#include "frontends/plain/plain_transcript.h"
+#include "frontends/transcript/transcript.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/web/web_host.h"
 
@@ -22,9 +22,7 @@ namespace jorkki {
 
 class WebDisplay final : public Display {
  public:
-  /// The text for a screen reader names pictures in the language of `catalog` (nullptr:
-  /// Finnish).
-  explicit WebDisplay(WebHost& host, const Catalog* catalog = nullptr);
+  explicit WebDisplay(WebHost& host);
 
   const Clock& clock() const override { return clock_; }
   void present(const Screen& screen) override;
@@ -33,6 +31,9 @@ class WebDisplay final : public Display {
   void suspend() override;
   std::optional<CursorPos> resume() override;
   void sound(int frequencyHz, Micros duration) override;
+  /// The text for a screen reader names pictures and animations in this language.
+  void setCatalog(const Catalog* catalog) override;
+  const Catalog* catalog() const { return catalog_; }
 
   /// A line of the text of the front end's own ("[Animaatio: alku]"), told after what the
   /// screen shows so far.
@@ -53,8 +54,6 @@ class WebDisplay final : public Display {
   void draw();
   /// `asking`: the game waits for a line, the answer to the question last on the screen.
   void tellText(bool asking);
-  /// The line typed behind the prompt, once Enter ends it: the reader has had it as it was typed.
-  void noteAnswer(const std::vector<Key>& keys);
 
   WebHost& host_;
   PageClock clock_;
@@ -66,11 +65,10 @@ class WebDisplay final : public Display {
   bool outside_ = false;       // an outside program runs
   std::string_view awaiting_;  // what the page was last told the game waits for
 
-  // The line-by-line text is the plain front end's transcript, told whenever the game waits.
-  const Catalog* catalog_;
-  PlainTranscript transcript_;
-  std::optional<CursorPos> promptAt_;  // where the answer to the question last told begins
-  bool typing_ = false;                // a line is being typed: its question was told
+  // The line-by-line text is the transcript --plain prints too, told whenever the game waits.
+  const Catalog* catalog_ = nullptr;
+  Transcript transcript_;
+  bool typing_ = false;  // a line is being typed: its question was told
 };
 
 }  // namespace jorkki

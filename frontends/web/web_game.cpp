@@ -2,15 +2,14 @@
 
 #include <exception>
 
-#include "console/console.h"
-#include "frontends/plain/plain_display.h"
-#include "scenes/game.h"
+#include "frontends/transcript/transcript.h"
 #include "shell/game_loop.h"
 
 namespace jorkki {
 
 LaunchResult NamedAnimations::run(const std::string& commandLine) {
-  display_.announce(announcementFor(commandLine, catalog_));  // as the line-by-line game names it
+  // As the line-by-line game names it, in the game's language.
+  display_.announce(announcementFor(commandLine, display_.catalog()));
   return player_.run(commandLine);
 }
 
@@ -58,17 +57,14 @@ namespace {
 int playOnce(WebHost& host, const BrowserGame& game, JournalReplay journal) {
   const Catalog* catalog = game.catalog ? &*game.catalog : nullptr;
   const std::size_t given = journal.size();
-  WebDisplay shown(host, catalog);
+  WebDisplay shown(host);
   PageJournal keeper(host);
   JournalingDisplay display(shown, std::move(journal), &keeper);
   SeededRandom random(game.seed, display.clock());
   anim::InProcessRunner player(display, animationsFor(game.language(), game.animations), game.say);
-  NamedAnimations named(shown, player, catalog);
+  NamedAnimations named(shown, player);
   JournaledRunner runner(display, named);
-  Console console(display, random, runner);
-  console.setCatalog(catalog);
-  Game state{console, {}};
-  const int status = playGame(state);
+  const int status = play(display, random, runner, catalog);
   if (const std::size_t left = display.entriesLeft(); left > 0) {
     throw JournalRejected{"the game ended with " + std::to_string(left) + " of its " +
                           std::to_string(given) + " entries not played back"};

@@ -36,14 +36,13 @@ class PageJournal final : public JournalKeeper {
 /// played.
 class NamedAnimations final : public CommandRunner {
  public:
-  NamedAnimations(WebDisplay& display, CommandRunner& player, const Catalog* catalog = nullptr)
-      : display_(display), player_(player), catalog_(catalog) {}
+  NamedAnimations(WebDisplay& display, CommandRunner& player)
+      : display_(display), player_(player) {}
   LaunchResult run(const std::string& commandLine) override;
 
  private:
   WebDisplay& display_;
   CommandRunner& player_;
-  const Catalog* catalog_;  // the language the animation is named in
 };
 
 struct BrowserGame {

@@ -19,6 +19,9 @@ namespace jorkki {
 /// question: a number or a word and Enter) or "time" (a timed pause, which a key may still end).
 std::string_view awaitingName(WaitKind kind);
 
+/// What the page is told while an animation plays: it ends by itself, or at any key.
+inline constexpr std::string_view kAwaitingAnimation = "animation";
+
 /// How lines of text stand to the screen, by name: "screen" (they begin a new screen: the
 /// lines before them are no longer shown), "more" (the screen shown goes on), "aside" (the
 /// front end's own words for a reader, on no screen: "[Paina Enteriä]" at a wait for a key).

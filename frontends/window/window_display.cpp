@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/console.h"
 #include "frontends/wake_time.h"
 #include "frontends/window/key_map.h"
 
@@ -174,11 +173,11 @@ void WindowDisplay::handle(const SDL_Event& event) {
         break;
       }
       const std::optional<Key> key = keyFromKeyDown(k.sym, k.mod, event.key.repeat != 0);
-      if (key && held_.size() < Console::kMaxQueuedKeys) held_.push_back(*key);
+      if (key && held_.size() < kMaxQueuedKeys) held_.push_back(*key);
       break;
     }
     case SDL_TEXTINPUT:
-      if (held_.size() < Console::kMaxQueuedKeys) {
+      if (held_.size() < kMaxQueuedKeys) {
         keysFromText(event.text.text, static_cast<Uint16>(SDL_GetModState()), held_);
       }
       break;

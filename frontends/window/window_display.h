@@ -44,7 +44,7 @@ class WindowDisplay final : public Display {
 
   void setToneOutput(ToneOutput* output) { tones_ = output; }
   /// The window's title in the game's language (nullptr: Finnish).
-  void setCatalog(const Catalog* catalog);
+  void setCatalog(const Catalog* catalog) override;
   void sound(int frequencyHz, Micros duration) override {
     if (tones_) tones_->play(frequencyHz, duration);
   }

@@ -18,7 +18,8 @@ TEST(PlainTranslated, TheWaitThePicturesAndTheAnimationsAreToldInTheGamesLanguag
     };
     std::istringstream in("\n");
     std::ostringstream out;
-    PlainDisplay display{in, out, PlainOptions{.realTime = false, .catalog = &catalog}};
+    PlainDisplay display{in, out, PlainOptions{.realTime = false}};
+    display.setCatalog(&catalog);
     ScriptedRandom random;
     AnnouncingCommandRunner runner{display};
     Console console{display, random, runner};

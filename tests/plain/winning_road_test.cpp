@@ -2,6 +2,7 @@
 // while it waited is in what the plain front end printed, within that screen's own part of the
 // output, from the last clearing of the screen on. Each screen is taken as the game presented
 // it, so the check knows nothing of how the lines are chosen and ordered: only that none is lost.
+// And what was printed at a wait is on the screen of that wait: no line is invented.
 #include "frontends/headless/winning_road.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "frontends/plain/plain_display.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
+#include "tests/support/transcript_checks.h"
 
 namespace jorkki {
 namespace {
@@ -65,13 +67,25 @@ class WatchedPlain final : public Display {
 
   const Clock& clock() const override { return plain_.clock(); }
   void present(const Screen& screen) override {
-    if (screen.clears != latest_.clears || screen.mode != latest_.mode) pageStart_ = told();
+    if (screen.clears != latest_.clears || screen.mode != latest_.mode) {
+      pageStart_ = told();
+      heard_.screenStarts();
+    }
     latest_ = screen;
     plain_.present(screen);
   }
   void waitForInput(const Wait& wait, std::vector<Key>& keys) override {
     const Screen waited = latest_;
+    const std::size_t before = told();
     plain_.waitForInput(wait, keys);
+    std::vector<std::string> lines;
+    std::istringstream printed(out_.str().substr(before));
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    // A question's last line is its prompt with the answer echoed behind it.
+    if (wait.kind == WaitKind::Line && !lines.empty()) lines.pop_back();
+    for (const std::string& line : heard_.notShown(lines, waited.text)) {
+      ADD_FAILURE() << "\"" << line << "\" is on no screen:\n" << dumpText(waited.text);
+    }
     check(waited);
   }
   void beep() override {}
@@ -101,6 +115,7 @@ class WatchedPlain final : public Display {
   PlainDisplay plain_;
   Screen latest_;
   std::size_t pageStart_ = 0;
+  testing::HeardLines heard_;
 };
 
 /// Plays the whole program on `lines`; returns its status, and what it printed in `told`.
@@ -154,13 +169,16 @@ TEST(PlainRoads, ScreensThatRepeatTheScreenBeforeThemAreToldAgain) {
 }
 
 // Some way along the winning road, then answers at random from the words the questions take,
-// till the input runs out: wherever the game goes, nothing it showed is lost.
-TEST(PlainRoads, RandomAnswersLoseNoLineOfAnyScreen) {
+// till the input runs out: wherever the game goes, nothing it showed is lost, and nothing is
+// told that it did not show, a line's worth typed at once too.
+TEST(PlainRoads, RandomAnswersLoseNoLineOfAnyScreenAndInventNone) {
   PlainScript winning;
   winningRoad(winning);
   std::vector<std::string> road;
   for (std::istringstream in(winning.lines); !in.eof();) std::getline(in, road.emplace_back());
-  const char* words[] = {"1", "2", "3", "4", "5", "6", "", "JA", "NEIN", "YES", "NO", "11"};
+  const std::string longest(150, 'A');
+  const char* words[] = {
+      "1", "2", "3", "4", "5", "6", "", "JA", "NEIN", "YES", "NO", "11", longest.c_str()};
   std::mt19937 pick(1997);
   for (int program = 0; program < 200; ++program) {
     std::string lines;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@ class FakeHost final : public WebHost {
   void text(const std::vector<std::string>& lines, std::string_view part) override {
     told.insert(told.end(), lines.begin(), lines.end());
     parts.emplace_back(part);
+    if (onText) onText(lines, part);
   }
   void waiting(std::string_view what) override { told.push_back("<" + std::string(what) + ">"); }
   void journal(const std::string& entry) override {
@@ -88,6 +90,7 @@ class FakeHost final : public WebHost {
   int silences = 0;
   std::vector<std::string> told;   // the lines told, and "<name>" where a wait said its name
   std::vector<std::string> parts;  // how each text handed over stood to the screen
+  std::function<void(const std::vector<std::string>&, std::string_view)> onText;  // a test's look
   std::vector<std::string> entries;
   std::vector<std::string> rejections;
   std::optional<int> endStatus;
@@ -108,6 +111,7 @@ inline std::vector<anim::EmbeddedFile> animationsFromData(std::vector<std::strin
 struct IntroAndGoodbye {
   std::vector<std::string> told;   // the lines told, and "<name>" where a wait said its name
   std::vector<std::string> parts;  // how each text handed over stood to the screen
+  std::function<void(const std::vector<std::string>&, std::string_view)> onText;  // a test's look
   std::vector<std::string> said;
 };
 

@@ -64,8 +64,8 @@ TEST(WebLanguage, TheEnglishGamePlaysItsOwnAnimationAndSpeaksEnglish) {
          .animations = packed,
          .say = {},
          .catalog = catalog ? std::optional<Catalog>(*catalog) : std::nullopt});
-    ASSERT_FALSE(played.told.empty());
-    EXPECT_EQ(played.told.front(), c.firstLine);
+    ASSERT_GE(played.told.size(), 2U);
+    EXPECT_EQ(played.told[1], c.firstLine);  // after the wait it is, "<animation>"
     EXPECT_EQ(!played.said.empty(), c.complaint) << c.language;
   }
 }

@@ -621,6 +621,12 @@ test('on a phone the panel reads the screen: a tap a choice, "Jatka ▶" at a me
   assert.deepEqual([word.buttons, word.field, word.focused], [[], 'answer', 'typing']);
   assert.equal(await shown(page, '#typing'), true);
   assert.equal(await shown(page, '#keys'), true, 'the key row under the field');
+  // What is typed shows at the prompt, in the panel's letters, a Backspace taking it back.
+  const prompt = () => page.$eval('#reading .prompt', (p) => [p.textContent, parseFloat(getComputedStyle(p.lastChild).fontSize)]);
+  await page.keyboard.type('NEI');
+  assert.deepEqual(await prompt(), ['sinä -NEI', 16]);
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('Backspace');
+  assert.deepEqual(await prompt(), ['sinä -', 16]);
   await typeLine(page, 'ja');
   await until(page, () => document.getElementById('transcript').textContent.includes('? ja'));
   await typeLine(page, 'viesti');

@@ -3,12 +3,13 @@
 // 56 px less height for the browser's own bar. At every step of the winning road, before any
 // scroll, each answer the reading panel offers (every choice, "Jatka ▶", the field and the key
 // row under it at a word) lies inside the viewport, every control shown is a finger's size
-// with letters of at least 16 px, and the closing screen's frame keeps its columns. Skipped (77) where the site is not built.
+// with letters of at least 16 px, and the closing screen's frame keeps its columns. During the
+// intro the panel asks nothing, and its "Ohita ▶" ends it. Skipped (77) where the site is not built.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {serve, startBrowser, watchedPage} from './harness.mjs';
-import {siteFolder, play, answerable, answer} from './screens.mjs';
-import {winningRoad} from './winning_road.mjs';
+import {siteFolder, play, answerable, answer, assertShows} from './screens.mjs';
+import {ANIMATION, winningRoad} from './winning_road.mjs';
 
 const BROWSER_BAR = 56;
 let site;
@@ -56,16 +57,22 @@ const amiss = (page) => page.evaluate(() => {
   return faults;
 });
 
+/// A phone's page of the site, `width` × `height` less the browser's bar, in a context of its own.
+async function phone(context, width, height) {
+  const page = await watchedPage(browser, site.url, {context});
+  await page.emulate({
+    viewport: {width, height: height - BROWSER_BAR, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+      isLandscape: width > height},
+    userAgent: 'Mozilla/5.0 (Linux; Android 13) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
+  });
+  await page.goto(site.url);
+  return page;
+}
+
 async function playByTaps(width, height) {
   const context = await browser.createBrowserContext();
   try {
-    const page = await watchedPage(browser, site.url, {context});
-    await page.emulate({
-      viewport: {width, height: height - BROWSER_BAR, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-        isLandscape: width > height},
-      userAgent: 'Mozilla/5.0 (Linux; Android 13) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
-    });
-    await page.goto(site.url);
+    const page = await phone(context, width, height);
     const faults = [];
     let questions = 0;
     await play(page, winningRoad, undefined, async (page, step) => {
@@ -84,4 +91,28 @@ async function playByTaps(width, height) {
 test('the winning road by taps at three sizes: every answer in view before any scroll, every control a finger\'s size', async () => {
   // One browser plays the three at once: the road's waits are the game's own, not the machine's.
   await Promise.all([[320, 568], [360, 740], [740, 360]].map(([width, height]) => playByTaps(width, height)));
+});
+
+test('the intro asks nothing: no field, no focus on one, and "Ohita ▶" ends it as a key does', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await phone(context, 360, 740);
+    await page.waitForSelector('#answer .skip');
+    await new Promise((r) => setTimeout(r, 500));  // the intro under way
+    const during = await page.evaluate(() => ({
+      field: document.getElementById('typing').classList.contains('asked'),
+      focused: document.activeElement.id,
+      buttons: [...document.querySelectorAll('#answer button')].map((b) => [b.textContent, b.getBoundingClientRect().height >= 50]),
+    }));
+    assert.deepEqual(during, {field: false, focused: '', buttons: [['Ohita ▶', true]]});
+    const tapped = Date.now();
+    await page.tap('#answer .skip');
+    await play(page, [ANIMATION]);
+    assert.ok(Date.now() - tapped < 3000, 'ended at the tap, not by itself');
+    await assertShows(page, [], 'the title');
+    assert.equal(await page.$eval('#answer .choice', (b) => b.textContent), '1 = Aloita peli');
+    assert.deepEqual(page.problems(), []);
+  } finally {
+    await context.close();
+  }
 });

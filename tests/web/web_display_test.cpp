@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <new>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "frontends/web/web_game.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
+#include "tests/support/transcript_checks.h"
 #include "tests/web/fake_host.h"
 
 namespace jorkki {
@@ -310,6 +313,55 @@ TEST(WebDisplay, EachTextSaysHowItStandsToTheScreen) {
   EXPECT_EQ(page.parts, (std::vector<std::string>{"screen", "more", "screen", "aside"}));
 }
 
+/// Plays `road` on the web front end; every text told of the screen must be on the screen the
+/// game showed as it was told.
+void expectNothingInvented(const Road& road, const std::string& what) {
+  FakeHost page(road);
+  WebRun run(page);
+  testing::HeardLines heard;
+  page.onText = [&](const std::vector<std::string>& lines, std::string_view part) {
+    if (part == text_part::kAside) return;
+    if (part == text_part::kScreen) heard.screenStarts();
+    for (const std::string& line : heard.notShown(lines, run.console.screen().text)) {
+      ADD_FAILURE() << what << ": \"" << line << "\" is on no screen:\n" << run.screenText();
+    }
+  };
+  run.play();
+}
+
+// Switzerland's English question asked again and again reaches the bottom row, where a long
+// answer scrolls the text area as it is typed: the answer is not told, nor anything else that
+// the screen does not show.
+TEST(WebDisplay, ALongAnswerThatScrollsTheScreenTellsNoLineTheScreenDoesNotShow) {
+  Road road;
+  mainMenuToTheFlight(road);
+  quietFlight(road).modifier().modifier().answer("NEIN");
+  for (int i = 0; i < 12; ++i) road.answer("EH");
+  road.answer(std::string(150, 'A')).answer("YES");
+  expectNothingInvented(road, "Switzerland");
+}
+
+// Some way along the winning road, then answers at random, long ones among them.
+TEST(WebDisplay, RandomAnswersTellNoLineTheScreenDoesNotShow) {
+  const Road winning = winningRoad();
+  const std::string longest(150, 'A');
+  const std::string words[] = {"1", "2", "3", "4", "JA", "NEIN", "YES", "NO", "11", longest};
+  std::mt19937 pick(2027);
+  for (int program = 0; program < 40; ++program) {
+    Road road = roadFrom(winning, 0);
+    road.steps.resize(pick() % winning.steps.size());
+    for (int i = 0; i < 60; ++i) {
+      if (pick() % 5 == 0) {
+        road.modifier();
+      } else {
+        road.answer(words[pick() % std::size(words)]);
+      }
+    }
+    expectNothingInvented(road, "program " + std::to_string(program));
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimationsAreNamed) {
   Road road;
   for (char c : std::string("12")) road.steps.push_back(RoadStep{false, Key::character(c)});
@@ -321,8 +373,11 @@ TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimations
     if (line.find("Pajupillipaja") != std::string::npos) ++prompts;
   }
   EXPECT_EQ(prompts, 1);
-  ASSERT_FALSE(page.told.empty());
-  EXPECT_EQ(page.told.front(), "[Animaatio: alku]");  // the intro named as it starts
+  ASSERT_GE(page.told.size(), 2U);
+  EXPECT_EQ(page.told[0], "<animation>");        // told as the wait it is, which a key ends
+  EXPECT_EQ(page.told[1], "[Animaatio: alku]");  // the intro named as it starts
+  EXPECT_EQ(std::count(page.told.begin(), page.told.end(), "<animation>"), 1);
+  EXPECT_EQ(page.told[2], "<line>");  // the title's question after it is told as one again
 }
 
 }  // namespace

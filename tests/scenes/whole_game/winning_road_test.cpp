@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "frontends/headless/game_run.h"
-#include "scenes/scene_table.h"
+#include "shell/game_loop.h"
 
 namespace jorkki {
 namespace {

@@ -1,9 +1,21 @@
+// The whole table of scenes: the shell's own, then each story area's. It is built here, where
+// the loop that runs it lives, so that the story areas know nothing of the shell.
 #include "scenes/scene_table.h"
 
-#include <array>
+#include "shell/game_loop.h"
+#include "shell/shell.h"
 
 namespace jorkki {
 namespace {
+
+void addShellScenes(SceneTable& table) {
+  table.add(Scene::MainMenu, mainMenu);
+  table.add(Scene::InvalidChoice, invalidChoice);
+  table.add(Scene::InfoScreen, infoScreen);
+  table.add(Scene::GameOver, gameOver);
+  table.add(Scene::GameOverQuestion, gameOverQuestion);
+  table.add(Scene::Farewell, farewell);
+}
 
 SceneTable buildTable() {
   SceneTable table;
@@ -29,16 +41,6 @@ SceneTable buildTable() {
 const SceneTable& allScenes() {
   static const SceneTable table = buildTable();
   return table;
-}
-
-std::string_view sceneName(Scene scene) {
-  static constexpr std::array<std::string_view, kSceneCount> names = {
-#define JORKKI_SCENE_NAME(name) #name,
-      JORKKI_SCENES(JORKKI_SCENE_NAME)
-#undef JORKKI_SCENE_NAME
-  };
-  const auto index = static_cast<std::size_t>(scene);
-  return index < names.size() ? names[index] : "?";
 }
 
 }  // namespace jorkki

@@ -1,4 +1,4 @@
-#include "frontends/plain/screen_reading.h"
+#include "frontends/transcript/screen_reading.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,9 +1,10 @@
-#include "frontends/plain/plain_transcript.h"
+#include "frontends/transcript/transcript.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "console/cp437.h"
-#include "frontends/plain/screen_reading.h"
+#include "frontends/transcript/screen_reading.h"
 
 namespace jorkki {
 
@@ -23,15 +24,27 @@ std::string_view pictureLine(const Catalog* catalog, int mode) {
 
 }  // namespace
 
-void PlainTranscript::startPage(const Screen& screen) {
+std::string announcementFor(std::string_view commandLine, const Catalog* catalog) {
+  std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
+  std::transform(file.begin(), file.end(), file.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (file == "anima1.anm") return std::string(translated(catalog, N_("[Animaatio: alku]")));
+  if (file == "anima2.anm") return std::string(translated(catalog, N_("[Animaatio: kuolema]")));
+  if (file == "anima3.anm") return std::string(translated(catalog, N_("[Animaatio: loppu]")));
+  // TRANSLATORS: an animation the game does not know, %s its file's name.
+  return withPiece(translated(catalog, N_("[Animaatio: %s]")), file);
+}
+
+void Transcript::startPage(const Screen& screen) {
   told_.assign(static_cast<std::size_t>(screen.text.rows() * TextScreen::kColumns), ' ');
   if (screen.mode != mode_) pictureTold_ = false;
   mode_ = screen.mode;
   pageTold_ = false;
   startTold_ = false;
+  typingAt_ = -1;
 }
 
-void PlainTranscript::followScroll(std::uint64_t scrolls, int lastTextRow) {
+void Transcript::followScroll(std::uint64_t scrolls, int lastTextRow) {
   // Rows that scrolled up were told where they stood before.
   const std::uint64_t by = scrolls - scrolls_;
   if (by == 0) return;
@@ -40,9 +53,25 @@ void PlainTranscript::followScroll(std::uint64_t scrolls, int lastTextRow) {
   const auto textEnd = told_.begin() + placeOf(lastTextRow + 1, 1);
   std::copy(told_.begin() + shift, textEnd, told_.begin());
   std::fill(textEnd - shift, textEnd, ' ');
+  // The prompt moved up with its rows, off the screen when they all scrolled away.
+  if (typingAt_ >= 0)
+    typingAt_ =
+        by < static_cast<std::uint64_t>(lastTextRow) ? typingAt_ - static_cast<int>(shift) : -1;
 }
 
-PlainTranscript::Told PlainTranscript::tell(const Screen& screen, bool asking) {
+void Transcript::takeAnswer(const TextScreen& text) {
+  // The answer is the question's cells behind the prompt, on into the next row only where it
+  // ran on into it; a part of it that scrolled off the top went with the prompt.
+  for (int place = std::max(typingAt_, 0); place < static_cast<int>(told_.size()); ++place) {
+    const CursorPos at = cellAt(place);
+    const std::uint8_t mark = text.mark(at.row, at.col);
+    const bool ranOn = at.col > 1 || place == typingAt_ || (mark & cell_mark::kContinuesAbove);
+    if (!(mark & cell_mark::kQuestion) || !ranOn) break;
+    told_[static_cast<std::size_t>(place)] = static_cast<char>(readableChar(text, at.row, at.col));
+  }
+}
+
+Transcript::Told Transcript::tell(const Screen& screen, bool asking) {
   const TextScreen& text = screen.text;
   const auto cells = static_cast<std::size_t>(text.rows() * TextScreen::kColumns);
   if (screen.mode != mode_ || screen.clears != clears_ || told_.size() != cells) {
@@ -52,6 +81,8 @@ PlainTranscript::Told PlainTranscript::tell(const Screen& screen, bool asking) {
   }
   clears_ = screen.clears;
   scrolls_ = screen.scrolls;
+  if (answered_) takeAnswer(text);
+  answered_ = false;
 
   std::string out;
   if (screen.mode != 0 && screen.linePicture && !pictureTold_) {
@@ -93,17 +124,6 @@ PlainTranscript::Told PlainTranscript::tell(const Screen& screen, bool asking) {
   const bool starts = !startTold_ && !out.empty();
   startTold_ = startTold_ || !out.empty();
   return Told{std::move(out), starts};
-}
-
-void PlainTranscript::typedAtPrompt(std::string_view cp437) {
-  if (typingAt_ < 0) return;
-  // An answer that would run past the text area scrolls it; what scrolls in is told as new.
-  const auto end = std::min(told_.size(), static_cast<std::size_t>(typingAt_) + cp437.size());
-  for (auto place = static_cast<std::size_t>(typingAt_); place < end; ++place) {
-    const char ch = cp437[place - static_cast<std::size_t>(typingAt_)];
-    told_[place] = static_cast<std::uint8_t>(ch) == 255 ? ' ' : ch;
-  }
-  typingAt_ = -1;
 }
 
 }  // namespace jorkki
