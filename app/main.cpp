@@ -29,6 +29,9 @@ namespace {
 
 using namespace jorkki;
 
+/// Room for the most text a wait of the line-by-line game tells, many times over.
+constexpr std::size_t kScreenfuls = 64 * 1024;
+
 Keeping keepingOf(const CommandLine& commandLine, bool inputIsTerminal) {
   return keepingFor(inputIsTerminal, commandLine.startAnew, std::getenv("JORKKI_STATE_DIR"),
                     std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
@@ -73,6 +76,10 @@ int playInTerminal(const std::string& language, const Keeping& keeping) {
 }
 
 int playLineByLine(const std::string& language, const Keeping& keeping) {
+  // Each screen reaches a terminal in one write, as the display hands it over, not a line at a
+  // time: a screen reader speaks a write as it comes, and the lines of one screen written one
+  // by one were partly left unspoken.
+  std::setvbuf(stdout, nullptr, _IOFBF, kScreenfuls);
   // Ctrl+C typed at the terminal the answers come from is the Break key, as in the terminal.
   std::optional<TypedBreak> typedBreak;
   try {

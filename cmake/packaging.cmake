@@ -98,8 +98,9 @@ install(FILES ${JORKKI_MAN_OUTPUT}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 include(cmake/debian/files.cmake)
 add_custom_target(compressed_documents ALL DEPENDS ${JORKKI_COMPRESSED_FILES})
 
-# The menu entry: the game in its window (or, built without one, in a terminal the desktop
-# opens for it).
+# The menu entries: the game in its window (or, built without one, in a terminal the desktop
+# opens for it), and line by line in a terminal, for a screen reader, which would read every
+# frame of the full screen's intro.
 if(TARGET jorkki-window)
   install(FILES ${CMAKE_SOURCE_DIR}/docs/jorkki.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -107,6 +108,8 @@ else()
   install(FILES ${CMAKE_SOURCE_DIR}/docs/jorkki-terminal.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME jorkki.desktop)
 endif()
+install(FILES ${CMAKE_SOURCE_DIR}/docs/jorkki-plain.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/jorkki.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/jorkki-48.png

@@ -10,11 +10,13 @@ import {createGames} from './lifecycle.js';
 import {createPanel} from './panel.js';
 import {textIn, languages} from './texts.js';
 import {takeUpdate} from './offline.js';
+import {createLiveRegion} from './live_region.js';
 
 const $ = (id) => document.getElementById(id);
 const canvas = $('screen');
 const typing = $('typing');
 const transcript = $('transcript');
+const region = createLiveRegion(transcript);
 const storage = browserStorage();
 const randomWord = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
@@ -36,7 +38,9 @@ const speaker = createSpeaker(() => settings.muted);
 const panel = createPanel({
   elements: {panel: $('panel'), told: $('told'), reading: $('reading'), answer: $('answer'), typing, frame: $('frame')},
   give: (name) => give(plainKey(name)),
-  text: (name) => text(name),
+  // The panel is a view of the game: its words are in the game's language.
+  text: (name) => textIn(games.language(), name),
+  backToTheGame: (event) => backToTheGame(event),
 });
 const saves = createSaves({storage, locks: navigator.locks, randomWord});
 
@@ -66,16 +70,11 @@ smallScreen.addEventListener('change', showReading);
 window.addEventListener('resize', () => panel.relabel());  // the answers fitted again
 touch.addEventListener('change', showReading);
 
-// The line-by-line text, for a screen reader and the reading panel. Only the latest lines are
-// kept.
+// The line-by-line text, for a screen reader and the reading panel: `part` says how the lines
+// stand to the screen ('screen' begins one, 'more' goes on with it, 'aside' is on none).
 function addText(lines, part) {
   panel.told(lines, part);
-  for (const line of lines) {
-    const row = document.createElement('div');
-    row.textContent = line;
-    transcript.append(row);
-  }
-  while (transcript.childElementCount > 200) transcript.firstElementChild.remove();
+  region.tell(lines);
 }
 
 const games = createGames({
@@ -87,15 +86,20 @@ const games = createGames({
     speaker,
     addText,
     waiting: (what) => panel.waiting(what),
-    note: (name) => showNote(text(name)),
+    note(name) {
+      label();  // the game's language may have changed with it (a pack that did not load)
+      showNote(text(name));
+    },
     started() {
       $('again').hidden = true;
-      transcript.replaceChildren();
+      region.clear();
       panel.clear();
+      label();  // the page is in the new game's language
     },
     ended() {
       panel.ended();
       offerAgain('again');
+      region.tell([text('ended')], settings.lang);  // in the words of the button it names
     },
     failed() {
       showNote(text('failed'));
@@ -105,9 +109,9 @@ const games = createGames({
 });
 
 /// The end of a game, or a start that failed: the last screen stays, with a button for a new
-/// game ("again") or another try ("retry").
+/// game ("again") or another try ("retry"). On a touch screen the keyboard goes down.
 function offerAgain(name) {
-  if (document.activeElement === typing) typing.blur();
+  if (document.activeElement === typing && touch.matches) typing.blur();
   $('again').textContent = text(name);
   $('again').dataset.text = name;
   $('again').hidden = false;
@@ -122,6 +126,19 @@ function give(key) {
     panel.keyGiven(key.key);
   }
   return use;
+}
+
+/// After any of the page's controls the keys go to the game again: the focus goes to its field,
+/// where a screen reader types (on the page's body it browses, and 1 to 6 jump between
+/// headings). A tap on a touch screen leaves the field alone, so that the phone's keyboard
+/// comes up only where a word is asked.
+function backToTheGame(event) {
+  if (event?.pointerType === 'touch') {
+    if (document.activeElement !== typing) document.activeElement?.blur();
+    return;
+  }
+  resetTyping();
+  typing.focus({preventScroll: true});
 }
 
 // --- Keys.
@@ -142,13 +159,9 @@ for (const type of ['keydown', 'keyup', 'pointerdown', 'pointerup', 'touchend', 
 // comes back from any of them; Tab and Shift+Tab move among the controls meanwhile.
 const inControls = () => $('stage').contains(document.activeElement) &&
   document.activeElement.matches('button, a, input:not(#typing)');
-function focusGame() {
-  if (typing.classList.contains('asked')) typing.focus({preventScroll: true});
-  else document.activeElement?.blur();
-}
 function switchFocus() {
   if (inControls()) {
-    focusGame();
+    backToTheGame();
     return;
   }
   const first = [...$('bar').querySelectorAll('button')].find((b) => b.offsetParent !== null);
@@ -216,17 +229,25 @@ for (const button of $('keys').querySelectorAll('button')) {
     give(plainKey(button.dataset.key));
   });
   button.addEventListener('click', (e) => {
-    if (e.detail === 0) give(plainKey(button.dataset.key));  // from the keyboard
+    if (e.detail !== 0) return;
+    give(plainKey(button.dataset.key));  // from the keyboard
+    backToTheGame(e);
   });
 }
 
 // --- The controls.
+/// The page's words in the language chosen; the page itself, the screen's text and the field
+/// typed into in the language of the game under way, which a choice changes only from the
+/// next game on: a screen reader speaks each in its own.
 function label() {
-  document.documentElement.lang = settings.lang;
+  const game = games.language();
+  document.documentElement.lang = game;
+  transcript.lang = game;
+  for (const id of ['bar', 'note', 'offer', 'keys']) $(id).lang = settings.lang;
   document.title = text('title');
   $('again').textContent = text($('again').dataset.text || 'again');
+  // The switch's label says its state; it has no pressed state besides, to contradict it.
   $('mute').textContent = settings.muted ? text('soundOff') : text('soundOn');
-  $('mute').setAttribute('aria-pressed', String(settings.muted));
   $('fullscreen').textContent = text('fullscreen');
   $('reading-switch').textContent = text('readingSwitch');
   $('way-out').textContent = text('wayOut');
@@ -234,8 +255,8 @@ function label() {
   $('offer-text').textContent = text('offer');
   $('resume').textContent = text('resume');
   $('restart').textContent = text('restart');
-  typing.setAttribute('aria-label', text('keyboard'));
-  transcript.setAttribute('aria-label', text('reading'));
+  typing.setAttribute('aria-label', textIn(game, 'keyboard'));
+  transcript.setAttribute('aria-label', textIn(game, 'reading'));
   $('keys').setAttribute('aria-label', text('keys'));
   for (const b of $('keys').querySelectorAll('[data-key^=Arrow]')) {
     b.setAttribute('aria-label', text(b.dataset.key.slice('Arrow'.length).toLowerCase()));
@@ -245,9 +266,9 @@ function label() {
   }
 }
 const afterClick = (button, action) =>
-  button.addEventListener('click', () => {
-    button.blur();  // the keys go to the game again, not to the button
+  button.addEventListener('click', (event) => {
     action();
+    backToTheGame(event);
   });
 afterClick($('mute'), () => {
   settings.muted = !settings.muted;
@@ -303,9 +324,10 @@ async function boot() {
   const offer = $('offer');
   offer.hidden = false;
   $('resume').focus();
-  const choose = (action) => () => {
+  const choose = (action) => (event) => {
     offer.hidden = true;
     action();
+    backToTheGame(event);
   };
   $('resume').onclick = choose(() => games.resume(unfinished));
   $('restart').onclick = choose(() => {

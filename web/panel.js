@@ -7,10 +7,12 @@
 import {readScreen, drawsColumns} from './reading.js';
 
 const MOST_LINES = 200;
+const touchScreen = matchMedia('(pointer: coarse)');
 
 /// `elements`: {panel, told (what scrolls), reading, answer, typing, frame}; `give(keyName)`
-/// types one key as the keyboard would; `text(name)` a word of the page's.
-export function createPanel({elements, give, text}) {
+/// types one key as the keyboard would; `text(name)` a word of the page's; `backToTheGame(event)`
+/// hands the keys back to the game after one of the panel's buttons.
+export function createPanel({elements, give, text, backToTheGame}) {
   const {panel, told, reading, answer, typing, frame} = elements;
   let lines = [];
   let fresh = true;  // a key was given: the wait it ended is over, the next has not told yet
@@ -22,23 +24,24 @@ export function createPanel({elements, give, text}) {
     b.type = 'button';
     b.className = className;
     b.textContent = label;
-    b.addEventListener('click', () => {
-      b.blur();  // the keys go to the game again, not to the button
+    b.addEventListener('click', (event) => {
       keys.forEach(give);
+      backToTheGame(event);
     });
     return b;
   };
 
   /// The field for the phone's keyboard: in the panel, with the focus, at a question that takes
   /// a word; out of sight on the screen otherwise, and while the panel is not shown (a tap on
-  /// the screen brings it up then).
-  function placeField(asked) {
+  /// the screen brings it up then). Moved, it keeps the focus it had, but on a touch screen,
+  /// where the keyboard goes down once no word is asked.
+  function placeField(asked, focused) {
     const inPanel = asked && getComputedStyle(panel).display !== 'none';
     const home = inPanel ? answer : frame;
     typing.classList.toggle('asked', inPanel);
     document.documentElement.classList.toggle('asking', inPanel);  // the key row under the field
     if (typing.parentElement !== home) home.append(typing);
-    if (inPanel) typing.focus({preventScroll: true});
+    if (inPanel || (focused && !touchScreen.matches)) typing.focus({preventScroll: true});
   }
 
   const row = (line, prompt) => {
@@ -57,6 +60,7 @@ export function createPanel({elements, give, text}) {
   };
 
   function show() {
+    const focused = document.activeElement === typing;  // the field may be among the answers
     const screen = readScreen(lines, awaiting);
     const showText = (shown) => reading.replaceChildren(...shown.map((line) => row(line, screen.prompt)));
     showText(screen.spare);
@@ -68,7 +72,7 @@ export function createPanel({elements, give, text}) {
       : screen.choices.map((c) => button(c.label, 'choice', [...c.answer, 'Enter']));
     answer.replaceChildren(...buttons);
     answer.className = '';
-    placeField(screen.asksWord);
+    placeField(screen.asksWord, focused);
     if (screen.choices.length > 2 && getComputedStyle(panel).display !== 'none') fitChoices(screen, showText);
   }
 
@@ -128,8 +132,9 @@ export function createPanel({elements, give, text}) {
     },
     /// The end of the game: its last screen stays, with nothing to answer.
     ended() {
+      const focused = document.activeElement === typing;
       answer.replaceChildren();
-      placeField(false);
+      placeField(false, focused);
     },
     /// The page's language, the panel's showing or its size changed.
     relabel: show,

@@ -9,6 +9,9 @@ const WORDS = {
   title: N_('Jorkki Pölhölläinen: Aurinkorasvaretki'),
   // TRANSLATORS: the page's button for a new game once a game has ended.
   again: N_('Pelaa uudelleen'),
+  // TRANSLATORS: told to a screen reader when the game has ended; names the page's button for a
+  // new game by its label.
+  ended: N_('Peli päättyi. Uusi peli alkaa painikkeesta "Pelaa uudelleen".'),
   // TRANSLATORS: the page's sound switch while the sound is on.
   soundOn: N_('Ääni päällä'),
   // TRANSLATORS: the page's sound switch while the sound is off.

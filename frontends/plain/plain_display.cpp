@@ -119,8 +119,9 @@ void PlainDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
 }
 
 void PlainDisplay::announce(std::string_view line) {
-  tell(false);
-  write(std::string(line) + "\n");
+  // One write with what the screen says before it: a screen reader speaks each write that
+  // reaches the terminal as it comes, and drops some that come close behind one another.
+  write(transcript_.tell(latest_, false).text.append(line).append("\n"));
 }
 
 void PlainDisplay::finish() {

@@ -27,6 +27,10 @@ player 'DISPLAY= SDL_VIDEODRIVER=x11 jorkki --window' 2>"$root/window.log" </dev
 [ "$status" = 2 ] && grep -q 'cannot open a window' "$root/window.log" ||
   fail "--window without a display: status $status, $(cat "$root/window.log")"
 [ -f "$root/usr/share/applications/jorkki.desktop" ] || fail "no menu entry"
+entry=$root/usr/share/applications/jorkki-plain.desktop
+[ -f "$entry" ] || fail "no menu entry for a screen reader"
+player "$(sed -n 's/^Exec=//p' "$entry") < /tmp/road.txt" | grep -q 'GAME OVER' ||
+  fail "the menu entry for a screen reader does not play line by line"
 [ -f "$root/usr/share/doc/jorkki/copyright" ] || fail "no copyright file"
 for program in /usr/games/jorkki /usr/libexec/jorkki/PLAY /usr/libexec/jorkki/jorkki-window; do
   if chroot "$root" ldd "$program" | grep -q 'not found'; then

@@ -44,7 +44,8 @@ tree=$work/moved
 for file in "$game" libexec/jorkki/PLAY libexec/jorkki/jorkki-window share/jorkki/anima1.anm share/jorkki/anima2.anm \
   share/jorkki/ANIMA3.ANM share/doc/jorkki/FONTS-LICENSE.txt "${own[@]}" share/doc/jorkki/README.md \
   share/doc/jorkki/docs/packaging.md share/man/man6/jorkki.6.gz \
-  share/applications/jorkki.desktop share/icons/hicolor/scalable/apps/jorkki.svg \
+  share/applications/jorkki.desktop share/applications/jorkki-plain.desktop \
+  share/icons/hicolor/scalable/apps/jorkki.svg \
   share/icons/hicolor/48x48/apps/jorkki.png; do
   [ -f "$tree/$file" ] || fail "not installed: $file"
 done
@@ -78,4 +79,13 @@ status=0
 [ "$status" = 0 ] || fail "the scripted road ends with $status"
 grep -q '^GAME OVER !$' "$work/transcript" || fail "no game over in the transcript"
 grep -q '^?2$' "$work/transcript" || fail "no answer to the game-over question"
+
+# The menu entry for a screen reader plays line by line in a terminal, the installed game found
+# on the PATH as a desktop finds it.
+entry=$tree/share/applications/jorkki-plain.desktop
+grep -qx 'Terminal=true' "$entry" || fail "the screen reader's menu entry opens no terminal"
+command=$(sed -n 's/^Exec=//p' "$entry")
+PATH="$tree/$(dirname "$game"):$PATH" sh -c "$command" <"$road" >"$work/from-menu" 2>&1 ||
+  fail "the screen reader's menu entry ($command) ends with $?"
+grep -q '^GAME OVER !$' "$work/from-menu" || fail "the screen reader's menu entry does not play line by line"
 echo "installed tree: ok"

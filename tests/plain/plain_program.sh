@@ -37,4 +37,19 @@ printf '1\n' | "$game" --plain >"$work/out" 2>"$work/error" || status=$?
 [ "$(tail -n 1 "$work/out")" = "MIKÄ ON VALINTASI? " ] || fail "the last line: $(tail -n 1 "$work/out")"
 [ -z "$(tail -c 1 "$work/out")" ] || fail "the last line is not ended"
 [ "$(grep -c 'MIKÄ ON VALINTASI?' "$work/out")" = 1 ] || fail "the prompt came twice"
+# On a terminal each screen comes in one write, the question it asks with it: a screen reader
+# speaks a write as it comes, and of a screen written a line at a time it spoke only the "?".
+# The answers come through the terminal (script's), each write to it noted by strace.
+if command -v strace >/dev/null && command -v script >/dev/null; then
+  printf '1\n' | script -qec "strace -o '$work/writes' -e trace=write -e signal=none -s 100000 '$game' --plain" \
+    /dev/null >/dev/null 2>&1 || true
+  mapfile -t writes < <(grep '^write(1, ' "$work/writes" | sed 's/^write(1, "\(.*\)", [0-9]*) *= [0-9]*$/\1/')
+  # The intro named, the title screen with its "?", the beach with its question, and the line
+  # the input's end leaves.
+  [ "${#writes[@]}" = 4 ] || fail "on a terminal, ${#writes[@]} writes for three screens: $(printf '<%s> ' "${writes[@]}")"
+  [[ ${writes[1]} == *'1 = Aloita peli'*'\n?' ]] || fail "the title screen in pieces: ${writes[1]}"
+  [[ ${writes[2]} == 'OLET UIMARANNALLA.'*'MIK\303\204 ON VALINTASI? ' ]] || fail "the beach in pieces: ${writes[2]}"
+else
+  echo "strace or script is missing: the writes on a terminal are not checked"
+fi
 echo "plain program: ok"

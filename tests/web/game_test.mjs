@@ -197,7 +197,8 @@ for (const {code, tr} of translations) {
     await play(page, ['.']);  // a Finnish game under way, to be offered again
     assert.deepEqual(packs, [], 'a Finnish game loads no language pack');
     await page.click(`#language [data-lang="${code}"]`);
-    assert.equal(await page.evaluate(() => document.documentElement.lang), code);
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('bar').lang]),
+      ['fi', code], 'the page\'s words in the language chosen, the page still in the Finnish game\'s');
     await until(page, () => !document.getElementById('note').hidden);  // the game under way stays Finnish
     assert.equal(await page.$eval('#mute', (b) => b.textContent), tr('Ääni päällä'));
     assert.equal(await page.title(), tr('Jorkki Pölhölläinen: Aurinkorasvaretki'));
@@ -222,6 +223,7 @@ for (const {code, tr} of translations) {
     await until(page, () => !document.getElementById('offer').hidden);
     await page.click('#resume');
     await assertShows(page, ['1'], `the beach again (${code})`, code);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), code);
     assert.equal((await journals(page))[0].language, code);
     assert.ok(packs.length > 0 && packs.every((p) => p === `lang-${code}.bin`), packs.join(' '));
   });

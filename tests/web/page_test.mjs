@@ -75,6 +75,12 @@ const newGameShown = (page) => until(page, () => document.getElementById('again'
   document.getElementById('transcript').textContent.includes('JORKKI (koe)'));
 const setAside = (page) => page.evaluate(() =>
   Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
+/// What the live region was told, once it can be heard: each announcement's text, and the
+/// language it is spoken in.
+const told = async (page) => {
+  await until(page, () => 'heard' in document.getElementById('transcript').dataset);
+  return page.$$eval('#transcript > *', (all) => all.map((e) => ({text: e.textContent, lang: e.closest('[lang]').lang})));
+};
 const entryCount = async (page) => (await journals(page)).reduce((n, j) => n + j.entries.length, 0);
 
 test('the game starts on its own page, draws on the canvas and reads typed lines', async () => {
@@ -191,7 +197,7 @@ test('Tab at a question is the game\'s: the focus stays, and the Enter after it 
   await page.keyboard.press('Enter');
   await until(page, () => document.getElementById('transcript').textContent.includes('? 1'));
   assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
-  assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'false', 'the sound is still on');
+  assert.equal(await page.$eval('#mute', (e) => e.textContent), 'Ääni päällä', 'the sound is still on');
   assert.deepEqual((await journals(page))[0].entries, ['key:1', 'key:Tab', 'key:Enter']);
 });
 
@@ -215,7 +221,7 @@ test('F6 leaves the game for every control of the page and comes back; Tab stays
   await page.keyboard.up('Shift');
   assert.equal(await focused(), controls.at(-2), 'and back');
   await page.keyboard.press('F6');
-  assert.equal(await focused(), 'BODY', 'back in the game');
+  assert.equal(await focused(), 'typing', 'back in the game, in its text field, where a screen reader types');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   await until(page, () => document.getElementById('transcript').textContent.includes('? 1'));
@@ -311,6 +317,8 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   assert.equal(await page.$eval('#again', (e) => e.textContent), 'Pelaa uudelleen');
+  assert.deepEqual((await told(page)).slice(-2), [{text: '? end', lang: 'fi'},
+    {text: 'Peli päättyi. Uusi peli alkaa painikkeesta "Pelaa uudelleen".', lang: 'fi'}], 'a screen reader is told the end');
   assert.deepEqual(await journals(page), [], 'an ended game is not offered again');
   const lastScreen = await canvasPixels(page);
   await page.keyboard.press('x');
@@ -323,6 +331,90 @@ test('at the end the last screen stays, and "Pelaa uudelleen" starts a new game'
   const [journal] = await journals(page);
   assert.notEqual(journal.seed, oldSeed);
   assert.equal(journal.entries.length, 5);
+});
+
+test('the first screen reaches the live region only once the page has loaded, as one announcement', async () => {
+  const page = await watchedPage(browser, site.url, {context: await freshContext()});
+  pages.push(page);
+  await page.evaluateOnNewDocument(() => {
+    const log = (globalThis.regionLog = []);
+    window.addEventListener('load', () => log.push('the page loaded'));
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        if (change.target.id !== 'transcript') continue;
+        if (change.type === 'attributes') log.push('heard');
+        for (const added of change.addedNodes) log.push(added.textContent);
+      }
+    }).observe(document, {subtree: true, childList: true, attributes: true, attributeFilter: ['data-heard']});
+  });
+  await page.goto(site.url);
+  await ready(page);
+  await until(page, () => globalThis.regionLog.length >= 3);
+  assert.deepEqual(await page.evaluate(() => globalThis.regionLog),
+    ['the page loaded', 'heard', 'JORKKI (koe)\n1 = UIMAAN\n2 = HOTELLIIN\n?']);
+  assert.equal(await page.$eval('#transcript > div', (e) => e.innerText), 'JORKKI (koe)\n1 = UIMAAN\n2 = HOTELLIIN\n?',
+    'its lines parted by line breaks where it is read out');
+});
+
+test('after each of the page\'s controls the focus is on the game\'s field, and a number typed reaches the game', async () => {
+  const context = await freshContext();
+  const page = await watchedPage(browser, site.url, {context});
+  pages.push(page);
+  await page.setViewport({width: 1280, height: 800});
+  await page.evaluateOnNewDocument(() => localStorage.setItem('jorkki.settings', '{"reading":true}'));
+  await page.goto(site.url);
+  await ready(page);
+  const focus = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e.matches('input[type=text]') ? `text field ${e.id}` : `${e.tagName} ${e.id}`;
+  });
+  /// The key 2 and Enter, as a screen reader's user types them: each a key of the game's.
+  async function typeTwo(what) {
+    assert.equal(await focus(), 'text field typing', what);
+    const before = await page.evaluate(() => globalThis.mockJorkkiKeys.length);
+    await typeLine(page, '2');
+    await until(page, (n) => globalThis.mockJorkkiKeys.slice(n).map((k) => k.key).join() === '2,Enter', before)
+      .catch((error) => assert.fail(`${what}: the game did not get 2 and Enter (${error.message})`));
+  }
+  /// Works a control by the keyboard (its focus and Enter), by Space, or by the mouse.
+  const work = async (selector, how) => {
+    await until(page, (s) => { const e = document.querySelector(s); return e && !e.hidden && e.offsetParent; }, selector);
+    if (how === 'mouse') return page.click(selector);
+    await page.focus(selector);
+    await page.keyboard.press(how === 'space' ? ' ' : 'Enter');
+  };
+  // [the control, how it is worked, what to do first]
+  const controls = [
+    ['#mute', 'keyboard'], ['#mute', 'mouse'], ['#reading-switch', 'keyboard'], ['#reading-switch', 'space'],
+    ['#language [data-lang="sv"]', 'keyboard'], ['#language [data-lang="fi"]', 'mouse'],
+    ['#fullscreen', 'keyboard'], ['#fullscreen', 'keyboard'],
+    ['#answer .choice', 'keyboard', () => typeLine(page, 'pitka')], ['#answer .choice', 'mouse', () => typeLine(page, 'pitka')],
+    ['#answer .go-on', 'keyboard', () => typeLine(page, 'viesti')],
+    ['#again', 'keyboard', () => typeLine(page, 'end')],
+    ['#again', 'mouse', () => typeLine(page, 'end')],
+  ];
+  for (const [selector, how, first] of controls) {
+    await first?.();
+    await work(selector, how);
+    if (selector === '#again') await newGameShown(page);
+    await typeTwo(`${selector} worked by ${how}`);
+  }
+  // A word typed in the panel's own field, then a screen that asks none: the field goes back
+  // under the screen, the focus with it.
+  await typeLine(page, 'sana');
+  await until(page, () => document.getElementById('typing').parentElement.id === 'answer');
+  await typeLine(page, 'viesti');
+  await until(page, () => document.getElementById('typing').parentElement.id === 'frame');
+  await typeTwo('after a word typed in the panel');
+  // The offer of a game left unfinished: both its buttons.
+  for (const choice of ['#resume', '#restart']) {
+    await page.reload();
+    await until(page, () => !document.getElementById('offer').hidden);
+    assert.equal(await focus(), 'BUTTON resume', 'the offer has the focus');
+    await work(choice, 'keyboard');
+    await ready(page);
+    await typeTwo(choice);
+  }
 });
 
 /// A page whose audio is watched: each AudioContext made (and whether a gesture was under way
@@ -384,14 +476,17 @@ test('tones play as square waves from the first key on, and the sound switch is 
   assert.deepEqual(tones.map(([f]) => f), [440, 660, 880]);
   tones.forEach(([, start, end]) => assert.ok(Math.abs(end - start - 0.1) < 1e-6, 'a tenth of a second each'));
 
+  // The switch's label says its state, and nothing else does: a pressed state beside it was
+  // read as "Ääni päällä, not pressed".
+  assert.deepEqual(await page.$eval('#mute', (e) => [e.textContent, e.getAttribute('aria-pressed')]), ['Ääni päällä', null]);
   await page.click('#mute');
-  assert.equal(await page.$eval('#mute', (e) => e.getAttribute('aria-pressed')), 'true');
+  assert.deepEqual(await page.$eval('#mute', (e) => [e.textContent, e.getAttribute('aria-pressed')]), ['Ääni pois', null]);
   await typeLine(page, 'tone');
   await until(page, () => document.getElementById('transcript').textContent.split('? tone').length === 3);
   assert.equal((await scheduled(page)).length, 3, 'none while muted');
   await page.reload();
   await until(page, () => !document.getElementById('offer').hidden);
-  assert.equal(await page.$eval('#mute', (e) => [e.getAttribute('aria-pressed'), e.textContent].join()), 'true,Ääni pois');
+  assert.equal(await page.$eval('#mute', (e) => e.textContent), 'Ääni pois');
   await page.click('#mute');  // back on for the next tests
 });
 
@@ -436,7 +531,16 @@ test('the sound starts with the first gesture, however the player begins', async
   }
 });
 
-test('the language switch is remembered for the next game', async () => {
+/// The languages a screen reader speaks: the page's, the screen's text (the live region) and
+/// its label, the field typed into and its label, and the page's own controls.
+const languagesSpoken = (page) => page.evaluate(() => {
+  const [region, field] = [document.getElementById('transcript'), document.getElementById('typing')];
+  const spokenIn = (e) => e.closest('[lang]').lang;
+  return {page: document.documentElement.lang, region: [spokenIn(region), region.getAttribute('aria-label')],
+    field: [spokenIn(field), field.getAttribute('aria-label')], controls: spokenIn(document.getElementById('mute'))};
+});
+
+test('the language switch is remembered for the next game; till then the game\'s text is spoken in its own', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
   pages.push(page);
@@ -448,15 +552,22 @@ test('the language switch is remembered for the next game', async () => {
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), 'The language changes in the next game.');
   assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.language), 'fi', 'the game goes on as it was');
+  const finnishGame = {page: 'fi', region: ['fi', 'Ruudun teksti'], field: ['fi', 'Näppäimistö'], controls: 'en'};
+  assert.deepEqual(await languagesSpoken(page), finnishGame);
   await typeLine(page, 'end');
   await until(page, () => !document.getElementById('again').hidden);
   assert.equal(await page.$eval('#again', (e) => e.textContent), 'Play again');
+  assert.deepEqual(await told(page).then((t) => t.at(-1)),
+    {text: 'The game has ended. The button "Play again" starts a new game.', lang: 'en'}, 'the end in the button\'s words');
+  assert.deepEqual(await languagesSpoken(page), finnishGame, 'the last screen is still the Finnish game\'s');
   await page.click('#again');
   await until(page, () => globalThis.mockJorkkiOptions.language === 'en');
   assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions.pack), 'stand-in pack\n', 'the language pack, fetched first');
+  const englishGame = {page: 'en', region: ['en', 'The screen\'s text'], field: ['en', 'Keyboard'], controls: 'en'};
+  assert.deepEqual(await languagesSpoken(page), englishGame);
   await page.reload();
   await ready(page);
-  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  assert.deepEqual(await languagesSpoken(page), englishGame);
 });
 
 test('a language pack that cannot be loaded leaves a note and a game in Finnish, kept so', async () => {
@@ -471,6 +582,8 @@ test('a language pack that cannot be loaded leaves a note and a game in Finnish,
   await ready(page);
   await until(page, () => !document.getElementById('note').hidden);
   assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
+  assert.deepEqual(await languagesSpoken(page), {page: 'fi', region: ['fi', 'Ruudun teksti'], field: ['fi', 'Näppäimistö'],
+    controls: 'en'});
   const options = await page.evaluate(() => globalThis.mockJorkkiOptions);
   assert.deepEqual([options.language, options.pack], ['fi', undefined]);
   assert.deepEqual((await journals(page)).map((j) => j.language), ['fi'], 'a reload goes on in Finnish');
@@ -498,7 +611,8 @@ test('a language one more file in po/ brings is on the page, in its own words', 
     await page.click('#language [data-lang="xx"]');
     assert.equal(await page.$eval('#mute', (b) => b.textContent), '[xx] Sound on');
     assert.equal(await page.title(), '[xx] Jorkki Pölhölläinen: Sunscreen Odyssey');
-    assert.equal(await page.evaluate(() => document.documentElement.lang), 'xx');
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('bar').lang]),
+      ['fi', 'xx'], 'the page\'s words in the language chosen, the page in the game\'s');
   } finally {
     await server?.close();
     await rm(po, {recursive: true, force: true});
