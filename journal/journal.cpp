@@ -65,7 +65,11 @@ std::string encodeEntry(const JournalEntry& entry) {
   std::string text = entry.kind == JournalEntry::Kind::Wait ? "w" : "p";
   text += std::to_string(entry.time);
   if (entry.cursor) {
-    text += '@' + std::to_string(entry.cursor->row) + ',' + std::to_string(entry.cursor->col);
+    // Written with the times' own conversion: the page's program carries no other.
+    text += '@';
+    text += std::to_string(Micros{entry.cursor->row});
+    text += ',';
+    text += std::to_string(Micros{entry.cursor->col});
   }
   for (std::size_t i = 0; i < entry.keys.size(); ++i) {
     text += i == 0 ? ':' : ',';
@@ -83,12 +87,12 @@ std::optional<JournalEntry> decodeEntry(std::string_view text) {
     if (entry.kind != JournalEntry::Kind::Animation) return std::nullopt;
     const std::string_view place = text.substr(at + 1);
     const std::size_t comma = place.find(',');
-    const std::optional<int> row = wholeNumber<int>(place.substr(0, comma));
-    const std::optional<int> col =
-        comma == std::string_view::npos ? std::nullopt : wholeNumber<int>(place.substr(comma + 1));
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<unsigned> row = wholeNumber<unsigned>(place.substr(0, comma));
+    const std::optional<unsigned> col = wholeNumber<unsigned>(place.substr(comma + 1));
     // Any place a terminal can report; the console keeps the cursor within its screen itself.
     if (!row || !col || *row < 1 || *col < 1 || *row > 9999 || *col > 9999) return std::nullopt;
-    entry.cursor = CursorPos{*row, *col};
+    entry.cursor = CursorPos{static_cast<int>(*row), static_cast<int>(*col)};
     text = text.substr(0, at);
   }
   const std::size_t colon = text.find(':');

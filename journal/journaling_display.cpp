@@ -9,23 +9,9 @@ JournalingDisplay::JournalingDisplay(Display& shown, JournalReplay journal, Jour
   latest_.text.fill(Cell{' ', 0x07});
 }
 
-Micros JournalingDisplay::shownNow() const {
-  return std::clamp<Micros>(shown_.clock().now(), 0, kLatestTime);
-}
-
 bool JournalingDisplay::replaying() {
-  if (!live_ && replay_.done()) goLive();
+  if (replay_.done()) showReached();
   return !live_;
-}
-
-void JournalingDisplay::goLive() {
-  live_ = true;
-  offset_ = clock_.now_ - shownNow();  // the game's clock goes on from where the journal left it
-  shown_.present(latest_);
-}
-
-void JournalingDisplay::keep(const JournalEntry& entry) {
-  if (keeper_) keeper_->keep(entry);
 }
 
 void JournalingDisplay::reject(const std::string& why) const {
@@ -33,7 +19,10 @@ void JournalingDisplay::reject(const std::string& why) const {
 }
 
 void JournalingDisplay::showReached() {
-  if (!live_) goLive();
+  if (live_) return;
+  live_ = true;
+  offset_ = clock_.now_ - shownNow();  // the game's clock goes on from where the journal left it
+  shown_.present(latest_);
 }
 
 void JournalingDisplay::present(const Screen& screen) {

@@ -9,6 +9,7 @@
 // once and the game goes on live, its clock going on from where the journal left it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,9 +62,10 @@ class JournalingDisplay final : public Display {
     Micros now_ = 0;
   };
 
-  Micros shownNow() const;
-  void goLive();
-  void keep(const JournalEntry& entry);
+  Micros shownNow() const { return std::clamp<Micros>(shown_.clock().now(), 0, kLatestTime); }
+  void keep(const JournalEntry& entry) {
+    if (keeper_) keeper_->keep(entry);
+  }
   [[noreturn]] void reject(const std::string& why) const;
 
   Display& shown_;
