@@ -24,6 +24,9 @@
 // - suspend() hands the screen and keyboard to an outside program, resume() takes them back and
 //   tells where that program left the cursor, when the front end can know it.
 // - Tones are started by the console at the right moment; a front end only makes them audible.
+// - setCatalog() gives the game's language once, before the game starts: play()
+//   (shell/game_loop.h), where every front end starts the game, sets it on the display and the
+//   console alike.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
-// The live region a screen reader hears the game through: each announcement one element, its
-// lines joined by line breaks, so that a reader speaks it as one utterance with its lines in
-// their order (an element a line came out in any order, each spoken as it arrived).
+// The live region a screen reader hears the game through: each announcement (what the game
+// tells at one wait: a screen, or what a screen gained) one element, its lines joined by line
+// breaks, so that a reader speaks it as one utterance with its lines in their order (with an
+// element a line they came out in any order, each spoken as it arrived).
 //
 // A reader takes in what a live region gets only once it has found the region, after the page
 // has loaded: what the game tells before then would be lost (the intro's name, now and then).
@@ -10,7 +11,8 @@ const MOST_ANNOUNCEMENTS = 200;  // only the latest are kept
 
 /// `region`: the element with role=log. It is marked data-heard once what it gets is heard.
 export function createLiveRegion(region) {
-  let waiting = [];  // what was told before the region could be heard
+  let held = [];  // what was told before the region could be heard
+  let gathering = null;  // the announcement being gathered: {lines, lang}
   const put = ({lines, lang}) => {
     const said = document.createElement('div');
     said.textContent = lines.join('\n');
@@ -18,26 +20,41 @@ export function createLiveRegion(region) {
     region.append(said);
     while (region.childElementCount > MOST_ANNOUNCEMENTS) region.firstElementChild.remove();
   };
+  const finish = () => {
+    if (!gathering) return;
+    if (held) held.push(gathering);
+    else put(gathering);
+    gathering = null;
+  };
   const heard = () => {
+    finish();
     region.dataset.heard = '';
-    waiting.forEach(put);
-    waiting = null;
+    held.forEach(put);
+    held = null;
   };
   const afterLoad = () => setTimeout(heard, HEARD_AFTER_MS);
   if (document.readyState === 'complete') afterLoad();
   else window.addEventListener('load', afterLoad, {once: true});
 
   return {
-    /// One announcement: `lines` in the region's language, or in `lang`.
-    tell(lines, lang = null) {
+    /// Lines the game told, and how they stand to the screen ('screen' begins one, 'more' goes
+    /// on with it, 'aside' is on none): all it tells at one wait (the game runs from one wait
+    /// to the next without a break) make one announcement, a new screen always a new one.
+    /// `lang` marks an announcement of the page's own, in its language.
+    tell(lines, part, lang = null) {
       if (lines.length === 0) return;
-      if (waiting) waiting.push({lines, lang});
-      else put({lines, lang});
+      if (gathering && (part === 'screen' || gathering.lang !== lang)) finish();
+      if (!gathering) {
+        const mine = (gathering = {lines: [], lang});
+        queueMicrotask(() => gathering === mine && finish());
+      }
+      gathering.lines.push(...lines);
     },
     /// A new game: nothing told yet.
     clear() {
+      gathering = null;
       region.replaceChildren();
-      if (waiting) waiting = [];
+      if (held) held = [];
     },
   };
 }

@@ -89,9 +89,8 @@ void RandomPlayer::playOneProgram(RandomPlayReport& report, long waitsLeft) {
       display.stop();
       return;
     }
-    const Action action = done.size() < start.actions.size()
-                              ? start.actions[done.size()]
-                              : randomAction(run, wait.deadline.has_value());
+    const Action action =
+        done.size() < start.actions.size() ? start.actions[done.size()] : randomAction(run, wait);
     perform(run, action);
     done.push_back(action);
   });
@@ -137,10 +136,10 @@ RandomPlayer::Place RandomPlayer::placeOf(const GameRun& run, Scene scene) {
   return Place{scene, memory};
 }
 
-RandomPlayer::Action RandomPlayer::randomAction(const GameRun& run, bool deadline) {
+RandomPlayer::Action RandomPlayer::randomAction(const GameRun& run, const Wait& wait) {
   std::uniform_int_distribution<int> percent(0, 99);
   const int p = percent(random_);
-  if (run.screen().cursorVisible) {
+  if (wait.kind == WaitKind::Line) {
     if (p < 4) {
       // Editing keys in the middle of a line, then whatever Enter makes of it.
       static constexpr std::array<KeyCode, 12> kEditing = {
@@ -161,7 +160,7 @@ RandomPlayer::Action RandomPlayer::randomAction(const GameRun& run, bool deadlin
     }
     return Action{Action::Kind::Answer, randomAnswer(run), {}};
   }
-  if (deadline && p < 40) return Action{Action::Kind::TimePasses, {}, {}};
+  if (wait.deadline && p < 40) return Action{Action::Kind::TimePasses, {}, {}};
   if (p < 85) return Action{Action::Kind::Keys, {}, {Key::of(KeyCode::ModifierOnly)}};
   if (p < 93) return Action{Action::Kind::Keys, {}, {Key::of(KeyCode::Enter)}};  // typed ahead
   return Action{

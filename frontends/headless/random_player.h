@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console/catalog.h"
+#include "console/display.h"
 #include "console/keys.h"
 #include "scenes/scene.h"
 
@@ -78,7 +79,7 @@ class RandomPlayer {
 
   void playOneProgram(RandomPlayReport& report, long waitsLeft);
   Road& chooseRoad();
-  Action randomAction(const GameRun& run, bool deadline);
+  Action randomAction(const GameRun& run, const Wait& wait);
   std::string randomAnswer(const GameRun& run);
   static Place placeOf(const GameRun& run, Scene scene);
   void check(const GameRun& run, RandomPlayReport& report) const;

@@ -27,8 +27,7 @@ std::string announcementFor(std::string_view commandLine, const Catalog* catalog
 
 class Transcript {
  public:
-  /// Names the pictures in the language of `catalog` (nullptr: Finnish).
-  explicit Transcript(const Catalog* catalog = nullptr) : catalog_(catalog) {}
+  /// Names the pictures in the language of `catalog` (nullptr, as at first: Finnish).
   void setCatalog(const Catalog* catalog) { catalog_ = catalog; }
 
   struct Told {
@@ -53,7 +52,7 @@ class Transcript {
   void followScroll(std::uint64_t scrolls, int lastTextRow);
   void takeAnswer(const TextScreen& text);
 
-  const Catalog* catalog_;
+  const Catalog* catalog_ = nullptr;
   std::string told_;  // each cell as a reader has had it (CP437, pictures blank), by place
   int mode_ = -1;
   std::uint64_t clears_ = 0;

@@ -1,5 +1,5 @@
 // The real game in the browser, as the web build leaves its site (JORKKI_WEB_SITE): the winning
-// road played in real time on a phone by taps alone, to its end, the canvas compared pixel for
+// road played in real time by the keyboard, to its end, the canvas compared pixel for
 // pixel with the headless drawing of the same steps (PICTURE_PREVIEW) at the title, the beach,
 // the rocket and the closing screen, and the next game started offline; the intro moving; the
 // panel keeping a screen across a refused answer; the police car and a reload in the middle
@@ -10,14 +10,35 @@
 // its key table are module_test.mjs's, in node. Skipped (77) where the site is not built.
 import {test, before, after, afterEach} from 'node:test';
 import assert from 'node:assert/strict';
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, readFileSync, mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {execFileSync} from 'node:child_process';
 import {readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
-import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here, pageTextsFile} from './harness.mjs';
-import {siteFolder, removePictures, assertShows, play, tapped} from './screens.mjs';
-import {ANIMATION, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
+import {serve, startBrowser, watchedPage, canvasPixels, until, journals, transcript, here, repository, pageTextsFile} from './harness.mjs';
+import {siteFolder, removePictures, assertShows, play, tapped, jorkki} from './screens.mjs';
+import {ANIMATION, ANIMATION_SKIPPED, winningRoad, toTheClosingScreen, toTheLaunch, toThePoliceCar} from './winning_road.mjs';
+
+/// What the line-by-line game writes at each wait of the winning road, as strace sees its
+/// writes (the answers it echoes left out), each without the line break it ends in.
+function plainWaits() {
+  const work = mkdtempSync(join(tmpdir(), 'jorkki-plain-'));
+  try {
+    execFileSync('strace', ['-o', join(work, 'writes'), '-e', 'trace=write', '-e', 'signal=none', '-s', '100000', '-xx',
+      jorkki, '--plain'], {input: readFileSync(join(repository, 'tests', 'plain', 'roads', 'winning_road.txt')),
+      stdio: ['pipe', 'ignore', 'inherit']});
+    const writes = readFileSync(join(work, 'writes'), 'latin1').split('\n')
+      .map((line) => /^write\(1, "((?:\\x[0-9a-f]{2})*)", \d+\)/.exec(line)?.[1])
+      .filter((hex) => hex !== undefined)
+      .map((hex) => Buffer.from(hex.replaceAll('\\x', ''), 'hex').toString('utf8'));
+    // An answer is echoed behind the question it answers, which ends in no line break.
+    return writes.filter((text, i) => i === 0 || writes[i - 1].endsWith('\n')).map((text) => text.replace(/\n$/, ''));
+  } finally {
+    rmSync(work, {recursive: true, force: true});
+  }
+}
 
 let site;
 let browser;
@@ -56,44 +77,49 @@ async function open({phone = false} = {}) {
   return page;
 }
 
-// The one road played in real time: on a phone, by taps alone, its animations played to their
-// ends. The module's own test (module_test.mjs) plays the road on the game's clock by its keys.
-test('the winning road on a phone by taps alone to its end, the canvas as the headless drawing shows it, and the next game offline', async () => {
-  const page = await open({phone: true});
+// The road played in real time with its animations played to their ends, on a computer by its
+// keyboard: the phone's roads by taps are road_test.mjs's, and the module's own test
+// (module_test.mjs) plays the road on the game's clock.
+test('the winning road to its end, the canvas as the headless drawing shows it, and the next game offline', async () => {
+  const page = await open();
   await until(page, () => document.getElementById('screen').width > 0);
   // The intro moves.
   const first = await canvasPixels(page);
   await new Promise((r) => setTimeout(r, 400));
   assert.notEqual((await canvasPixels(page)).data, first.data, 'the intro moves');
 
-  const done = await play(page, [ANIMATION], undefined, tapped);
+  const done = await play(page, [ANIMATION]);
   await assertShows(page, [], 'the title');
   assert.match(await transcript(page), /1 = Aloita peli/, 'the line-by-line text for a screen reader');
-  await play(page, ['1'], done, tapped);
+  await play(page, ['1'], done);
   await assertShows(page, ['1'], 'the beach');
-  await play(page, toTheLaunch.slice(1), done, tapped);
+  await play(page, toTheLaunch.slice(1), done);
   await assertShows(page, [...toTheLaunch, '!'], 'the rocket');
-  await play(page, toTheClosingScreen.slice(toTheLaunch.length), done, tapped);
+  await play(page, toTheClosingScreen.slice(toTheLaunch.length), done);
   await assertShows(page, toTheClosingScreen, 'the closing screen');
-  await play(page, winningRoad.slice(-1), done, tapped);
+  await play(page, winningRoad.slice(-1), done);
   await until(page, () => !document.getElementById('again').hidden);
   await assertShows(page, toTheClosingScreen, 'the closing screen, still');
   assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
   assert.deepEqual(await journals(page), [], 'a game played to its end is not offered again');
+  // A screen reader hears each of the road's screens as one announcement, its lines in the
+  // screen's order: what --plain writes at each wait, then the end.
+  const announcements = await page.$$eval('#transcript > div', (all) => all.map((e) => e.textContent));
+  assert.deepEqual(announcements, [...plainWaits(), 'Peli päättyi. Uusi peli alkaa painikkeesta "Pelaa uudelleen".']);
 
   // The next game needs no network: the compiled game is kept.
   await page.setOfflineMode(true);
-  await page.tap('#again');
+  await page.click('#again');
   await until(page, () => document.getElementById('again').hidden &&
     /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));
-  await play(page, ['.']);  // the intro, ended by a key
+  await play(page, [ANIMATION_SKIPPED]);  // the intro, ended by a key
   await assertShows(page, [], 'the title of the next game');
   await page.setOfflineMode(false);
 });
 
 test('on a phone the panel keeps the beach across an answer refused: its choices stay, no keyboard comes up', async () => {
   const page = await open({phone: true});
-  const done = await play(page, ['.']);  // the intro, ended by a key
+  const done = await play(page, [ANIMATION_SKIPPED]);  // the intro, ended by a key
   await play(page, ['1'], done, tapped);
   const panel = () => page.evaluate(() => ({
     reading: document.getElementById('reading').textContent,
@@ -112,7 +138,7 @@ test('on a phone the panel keeps the beach across an answer refused: its choices
 
 test('the police car, and a reload in the middle that goes on where the game was', async () => {
   const page = await open();
-  const done = await play(page, ['.', '1', '2']);  // the intro ended by a key
+  const done = await play(page, [ANIMATION_SKIPPED, '1', '2']);  // the intro ended by a key
   await assertShows(page, ['1', '2'], 'the hotel');
   await page.reload();
   await until(page, () => !document.getElementById('offer').hidden);
@@ -124,7 +150,7 @@ test('the police car, and a reload in the middle that goes on where the game was
 
 test('a phone: a tap brings up the keyboard field, and what it types reaches the game', async () => {
   const page = await open({phone: true});
-  await play(page, ['.']);
+  await play(page, [ANIMATION_SKIPPED]);
   const box = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
   assert.ok(Math.abs(box.width - 360) < 1, `the screen fills the width: ${box.width}`);
   await page.tap('#screen');
@@ -136,7 +162,7 @@ test('a phone: a tap brings up the keyboard field, and what it types reaches the
 
 test('a saved game the game cannot play back is set aside with a note, and a new game starts', async () => {
   const page = await open();
-  await play(page, ['.']);  // the intro, ended by a key
+  await play(page, [ANIMATION_SKIPPED]);  // the intro, ended by a key
   const [{version}] = await journals(page);
   for (const {note, ...saved} of [
     {version, seed: 1, entries: ['no entry of this game']},
@@ -157,7 +183,7 @@ test('a saved game the game cannot play back is set aside with a note, and a new
       Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => localStorage.getItem(k)));
     assert.deepEqual(aside.map((raw) => JSON.parse(raw).entries.length), [saved.entries.length], 'kept aside');
     assert.match(await page.$eval('#note', (e) => e.textContent), note ?? /ei voitu lukea/);
-    await play(page, ['.']);  // the intro, ended by a key
+    await play(page, [ANIMATION_SKIPPED]);  // the intro, ended by a key
     await assertShows(page, [], 'the title of a new game');
     const [journal, ...others] = await journals(page);
     assert.deepEqual([journal.version, journal.entries.length, others], [version, 1, []]);
@@ -170,7 +196,7 @@ test('a Finnish game loads at most 128 KB gzip-compressed, its service worker an
   page.on('request', (request) => files.add(new URL(request.url()).pathname.replace(/^\//, '') || 'index.html'));
   await page.setCacheEnabled(false);
   await page.reload();  // every request from the start, as a first visit makes them
-  await play(page, ['.']);
+  await play(page, [ANIMATION_SKIPPED]);
   await assertShows(page, [], 'the title');
   const loaded = [...files].filter((file) => existsSync(join(siteFolder, file)));
   for (const file of ['index.html', 'page.js', 'page.css', 'jorkki.js', 'jorkki.wasm']) assert.ok(loaded.includes(file), file);
@@ -194,7 +220,7 @@ for (const {code, tr} of translations) {
       const file = request.url().replace(/.*\//, '');
       if (file.startsWith('lang-')) packs.push(file);
     });
-    await play(page, ['.']);  // a Finnish game under way, to be offered again
+    await play(page, [ANIMATION_SKIPPED]);  // a Finnish game under way, to be offered again
     assert.deepEqual(packs, [], 'a Finnish game loads no language pack');
     await page.click(`#language [data-lang="${code}"]`);
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.getElementById('bar').lang]),
@@ -242,7 +268,7 @@ function packOfAnotherLanguage(pack, code) {
   return bytes;
 }
 
-test('a language pack of another language is refused with a note, and the game is played in Finnish', async () => {
+test('a language pack of another language is refused: the game stays in its language, and a new one in Finnish is offered', async () => {
   const context = await browser.createBrowserContext();
   contexts.push(context);
   const page = await watchedPage(browser, site.url, {context});
@@ -253,11 +279,13 @@ test('a language pack of another language is refused with a note, and the game i
   page.on('request', (request) =>
     request.url().endsWith('/lang-en.bin') ? request.respond({status: 200, body: pack}) : request.continue());
   await page.goto(site.url);
-  await until(page, () => !document.getElementById('note').hidden);
-  assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
-  await play(page, ['.']);
+  await until(page, () => !document.getElementById('offer').hidden);
+  assert.deepEqual(await page.$$eval('#offer p, #offer button', (es) => es.map((e) => e.textContent)),
+    ["The game's language could not be loaded.", 'Try again', 'New game in Finnish']);
+  await page.click('#restart');
+  await play(page, [ANIMATION_SKIPPED]);
   await assertShows(page, [], 'the Finnish title');
-  assert.equal((await journals(page))[0].language, 'fi');
+  assert.deepEqual((await journals(page)).map((j) => j.language), ['fi']);
   page.problems = () => [];  // the refusal is told in the console on purpose
 });
 

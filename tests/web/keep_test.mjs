@@ -13,7 +13,7 @@ import {join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {serve, startBrowser, watchedPage, until, journals, transcript, repository} from './harness.mjs';
 import {siteFolder, removePictures, assertShows, headlessPicture, play} from './screens.mjs';
-import {ANIMATION, toSwitzerland} from './winning_road.mjs';
+import {ANIMATION, ANIMATION_SKIPPED, toSwitzerland} from './winning_road.mjs';
 
 let browser;
 let scratch;
@@ -78,13 +78,13 @@ test('kept on the first visit: with the network cut, a reload and a new tab star
   const served = await site([siteFolder]);
   const page = await open(served);
   await kept(page);
-  await play(page, [ANIMATION]);
+  await play(page, [ANIMATION_SKIPPED]);
   await served.close();
 
   await page.reload();
   await offered(page);
   await page.click('#restart');
-  await play(page, [ANIMATION, '1']);
+  await play(page, [ANIMATION_SKIPPED, '1']);
   await assertShows(page, ['1'], 'the beach, offline');
 
   const context = page.browserContext();
@@ -103,7 +103,7 @@ test('the English pack, once fetched, is kept, across an update too, for a game 
   await page.reload();
   await until(page, () => !document.getElementById('offer').hidden || /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
   if (await page.$eval('#offer', (e) => !e.hidden)) await page.click('#restart');
-  await play(page, [ANIMATION]);
+  await play(page, [ANIMATION_SKIPPED]);
   await update(page, served, await anotherBuild(), 'jorkki~');
   await served.close();
 
@@ -111,7 +111,7 @@ test('the English pack, once fetched, is kept, across an update too, for a game 
   await offered(page);
   await page.click('#restart');
   await until(page, () => /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
-  await play(page, [ANIMATION]);
+  await play(page, [ANIMATION]);  // the pack's own intro, played to its end offline
   await assertShows(page, [], 'the English title, offline', 'en');
   assert.equal(await page.$eval('#note', (e) => e.hidden), true, 'no note that the language could not be loaded');
 });
@@ -157,7 +157,7 @@ test('the Content-Security-Policy stops inline scripts and objects, and the game
   assert.equal(page.problems().length, 2, 'the browser says so: ' + page.problems().join('; '));
 
   const game = await open(served);
-  await play(game, [ANIMATION, '1']);
+  await play(game, [ANIMATION_SKIPPED, '1']);
   await assertShows(game, ['1'], 'the beach');
 });
 
@@ -166,7 +166,7 @@ test('served from a sub-folder, the site plays and is kept there', async () => {
   const page = await open(served);
   await kept(page);
   assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).scope), served.url);
-  await play(page, [ANIMATION, '1']);
+  await play(page, [ANIMATION_SKIPPED, '1']);
   await assertShows(page, ['1'], 'the beach');
   assert.match(await transcript(page), /1 = Aloita peli/);
 });
@@ -263,7 +263,7 @@ test('an update: one served halfway is not taken, nor one while another page is 
   const served = await site([siteFolder]);
   const page = await open(served);
   await kept(page);
-  await play(page, [ANIMATION, ...toSwitzerland]);
+  await play(page, [ANIMATION_SKIPPED, ...toSwitzerland]);
   await assertShows(page, toSwitzerland, 'Switzerland');
   const [{version, entries}] = await journals(page);
 
@@ -318,6 +318,6 @@ test('an update: one served halfway is not taken, nor one while another page is 
     Object.keys(localStorage).filter((k) => k.startsWith('jorkki.set-aside.')).map((k) => JSON.parse(localStorage.getItem(k))));
   assert.deepEqual(aside.map((j) => [j.version, j.entries]), [[version, entries]], 'the old game kept aside, whole');
   assert.match(await page.$eval('#note', (e) => e.textContent), /^Tallennettu peli on tarinan aiemmasta versiosta/);
-  await play(page, [ANIMATION]);
+  await play(page, [ANIMATION_SKIPPED]);
   await assertShows(page, [], 'the title of a new game');
 });

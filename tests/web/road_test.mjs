@@ -4,10 +4,11 @@
 // scroll, each answer the reading panel offers (every choice, "Jatka ▶", the field and the key
 // row under it at a word) lies inside the viewport, every control shown is a finger's size
 // with letters of at least 16 px, and the closing screen's frame keeps its columns. During the
-// intro the panel asks nothing, and its "Ohita ▶" ends it. Skipped (77) where the site is not built.
+// intro the panel asks nothing, and its "Ohita ▶" ends it. Loaded as Lighthouse loads a phone,
+// the layout shifts by at most 0.01. Skipped (77) where the site is not built.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {serve, startBrowser, watchedPage} from './harness.mjs';
+import {serve, startBrowser, watchedPage, until} from './harness.mjs';
 import {siteFolder, play, answerable, answer, assertShows} from './screens.mjs';
 import {ANIMATION, winningRoad} from './winning_road.mjs';
 
@@ -111,6 +112,39 @@ test('the intro asks nothing: no field, no focus on one, and "Ohita ▶" ends it
     assert.ok(Date.now() - tapped < 3000, 'ended at the tap, not by itself');
     await assertShows(page, [], 'the title');
     assert.equal(await page.$eval('#answer .choice', (b) => b.textContent), '1 = Aloita peli');
+    assert.deepEqual(page.problems(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the first paint is the final layout: a phone loading as Lighthouse loads one shifts it by at most 0.01', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await watchedPage(browser, site.url, {context});
+    await page.emulate({
+      viewport: {width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true},
+      userAgent: 'Mozilla/5.0 (Linux; Android 11; moto g power (2022)) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
+    });
+    // Lighthouse's phone: a processor four times slower, and its slow network.
+    await page.emulateCPUThrottling(4);
+    await page.emulateNetworkConditions({download: 1474.56 * 1024 / 8, upload: 675 * 1024 / 8, latency: 562.5});
+    await page.evaluateOnNewDocument(() => {
+      globalThis.shifts = [];
+      new PerformanceObserver((list) => {
+        // Every shift counts, those after an input too: the page is given none.
+        for (const shift of list.getEntries()) {
+          globalThis.shifts.push({value: shift.value, at: Math.round(shift.startTime),
+            moved: shift.sources.map((s) => s.node?.id || s.node?.nodeName || '?')});
+        }
+      }).observe({type: 'layout-shift', buffered: true});
+    });
+    await page.goto(site.url);
+    await until(page, () => performance.getEntriesByName('jorkki-first-frame').length > 0, undefined, 60000);
+    await new Promise((r) => setTimeout(r, 3000));  // the intro, and the panel's words coming
+    const shifts = await page.evaluate(() => globalThis.shifts);
+    const total = shifts.reduce((sum, s) => sum + s.value, 0);
+    assert.ok(total <= 0.01, `a layout shift of ${total.toFixed(3)}: ${JSON.stringify(shifts)}`);
     assert.deepEqual(page.problems(), []);
   } finally {
     await context.close();

@@ -1,5 +1,5 @@
 // The real game's site in the browser, step by step: the site and picture_preview as the build
-// leaves them (JORKKI_WEB_SITE, PICTURE_PREVIEW; a test file that needs them is skipped, 77,
+// leaves them (JORKKI_WEB_SITE, PICTURE_PREVIEW, JORKKI; a test file that needs them is skipped, 77,
 // where they are not built), the winning road's steps played with real keys, and the canvas
 // compared with the headless drawing of the same steps.
 import assert from 'node:assert/strict';
@@ -9,11 +9,14 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {until, journals, repository} from './harness.mjs';
-import {ANIMATION} from './winning_road.mjs';
+import {ANIMATION, ANIMATION_SKIPPED} from './winning_road.mjs';
 
 export const siteFolder = process.env.JORKKI_WEB_SITE || join(repository, 'build-web', 'site');
 const picturePreview = process.env.PICTURE_PREVIEW || join(repository, 'build', 'bin', 'picture_preview');
-for (const [what, path] of [['the web build\'s site', join(siteFolder, 'jorkki.wasm')], ['picture_preview', picturePreview]]) {
+/// The game built for the terminal, whose --plain text the page's live region is held to.
+export const jorkki = process.env.JORKKI || join(repository, 'build', 'bin', 'jorkki');
+for (const [what, path] of [['the web build\'s site', join(siteFolder, 'jorkki.wasm')], ['picture_preview', picturePreview],
+  ['jorkki', jorkki]]) {
   if (!existsSync(path)) {
     console.log(`${what} is not built (${path}): the game's browser tests are skipped`);
     process.exit(77);
@@ -96,12 +99,19 @@ export async function assertShows(page, steps, what, lang = 'fi') {
 }
 
 // Each step is one journal entry: each key the game takes, each timed wait that runs out, each
-// animation played to its end. A step is given only when the game has taken the ones before it,
-// so a timed wait runs out with no key waiting, as the headless steps say.
+// animation played to its end, or ended by a key once it shows (ANIMATION_SKIPPED: its name is
+// the last line told). A step is given only when the game has taken the ones before it, so a
+// timed wait runs out with no key waiting, as the headless steps say.
 export async function play(page, steps, done = {entries: 0}, give = typed) {
   for (const step of steps) {
-    if (step !== '~' && step !== ANIMATION) await give(page, step);
-    done.entries += step === '.' || step === '~' || step === ANIMATION ? 1 : [...step].length + 1;
+    if (step === ANIMATION_SKIPPED) {
+      await until(page, () => /\]\s*$/.test(document.getElementById('transcript').textContent), undefined, 30000);
+      await page.keyboard.press('Shift');
+    } else if (step !== '~' && step !== ANIMATION) {
+      await give(page, step);
+    }
+    const one = ['.', '~', ANIMATION, ANIMATION_SKIPPED].includes(step);
+    done.entries += one ? 1 : [...step].length + 1;
     await until(page, (n) => {
       const key = Object.keys(localStorage).find((k) => k.startsWith('jorkki.journal.'));
       const ended = !document.getElementById('again').hidden;  // and its journal gone with it

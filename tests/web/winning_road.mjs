@@ -5,6 +5,8 @@ const keys = (count) => Array(count).fill('.');
 const timePasses = (count) => Array(count).fill('~');
 
 export const ANIMATION = 'ANIMATION';
+/// An animation ended by a key as soon as it shows, where playing it out is not the point.
+export const ANIMATION_SKIPPED = 'ANIMATION_SKIPPED';
 export const toTheAirport = ['1', '2', '3', '2', '2', '3', '1', '.'];
 export const toTheFlight = [...toTheAirport, '1', '4', '3', '.'];
 export const toSwitzerland = [...toTheFlight, '3', '2', '.'];  // a quiet flight, no coffee
