@@ -8,13 +8,15 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/frontend_choice.h"
 #include "app/options.h"
 #include "app/paths.h"
-#include "console/random.h"
+#include "app/saved_game.h"
 #include "frontends/audio/speaker.h"
 #include "frontends/pictures/graphics_painter.h"
 #include "frontends/plain/plain_display.h"
@@ -22,7 +24,6 @@
 #include "frontends/terminal/terminal_display.h"
 #include "os/posix/complaint_keeping_runner.h"
 #include "os/posix/shell_runner.h"
-#include "shell/game_loop.h"
 
 namespace {
 
@@ -31,7 +32,18 @@ using namespace jorkki;
 /// Room for the most text a wait of the line-by-line game tells, many times over.
 constexpr std::size_t kScreenfuls = 64 * 1024;
 
-int playInTerminal(const std::string& language) {
+Keeping keepingOf(const CommandLine& commandLine, bool inputIsTerminal) {
+  return keepingFor(inputIsTerminal, commandLine.startAnew, std::getenv("JORKKI_STATE_DIR"),
+                    std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+void sayNotes(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) std::fprintf(stderr, "jorkki: %s\n", note.c_str());
+}
+
+int playInTerminal(const std::string& language, const Keeping& keeping) {
+  // What could not be kept is said once the terminal is the shell's again.
+  std::vector<std::string> notes;
   try {
     // The speaker and the painter outlive the display, which uses them to its very end.
     Speaker speaker;
@@ -41,22 +53,29 @@ int playInTerminal(const std::string& language) {
     pictures.configure(pictureOptionsFor(display.capabilities(), display.renderer().options()),
                        &display.renderer());
     display.renderer().setPicturePainter(&pictures);
-    ClockSeededRandom random;
-    ShellCommandRunner shell(playerDirectory(), animationDirectoryFor(language));
+    RunnerPerLanguage shell([](const std::string& code) {
+      return std::make_unique<ShellCommandRunner>(playerDirectory(), animationDirectoryFor(code));
+    });
     ComplaintKeepingRunner runner(shell);
-    const int status = play(display, random, runner, findCatalog(language));
+    const int status = playKept(
+        display, runner, language, keeping,
+        [&shell](const Catalog* catalog) { shell.use(catalog ? catalog->language : kFinnish); },
+        [&notes](const std::string& note) { notes.push_back(note); });
     display.finish();
     runner.sayComplaints(stderr);
+    sayNotes(notes);
     return status;
   } catch (const ProgramExit& exit) {  // the terminal went away while starting
+    sayNotes(notes);
     return exit.status;
   } catch (const std::exception& error) {  // the terminal is already restored here
+    sayNotes(notes);
     std::fprintf(stderr, "jorkki: %s\n", error.what());
     return 1;
   }
 }
 
-int playLineByLine(const std::string& language) {
+int playLineByLine(const std::string& language, const Keeping& keeping) {
   // Each screen reaches a terminal in one write, as the display hands it over, not a line at a
   // time: a screen reader speaks a write as it comes, and the lines of one screen written one
   // by one were partly left unspoken.
@@ -74,8 +93,10 @@ int playLineByLine(const std::string& language) {
                                     .echoAnswers = !isatty(STDIN_FILENO),
                                     .typedBreak = typedBreak ? &*typedBreak : nullptr});
   AnnouncingCommandRunner runner(display);
-  ClockSeededRandom random;
-  int status = play(display, random, runner, findCatalog(language));
+  // Line by line, what could not be kept is said as it happens: at the start, as a rule.
+  int status = playKept(
+      display, runner, language, keeping, [](const Catalog*) {},
+      [](const std::string& note) { std::fprintf(stderr, "jorkki: %s\n", note.c_str()); });
   try {
     display.finish();
   } catch (const ProgramExit& exit) {
@@ -90,15 +111,17 @@ int playLineByLine(const std::string& language) {
 }
 
 /// The window is a program of its own, so that SDL is never mapped into a game in a terminal.
-int playInWindow(const std::string& language) {
+int playInWindow(const std::string& language, bool startAnew) {
   const std::string program = windowProgram();
   if (program.empty()) {
     std::fprintf(stderr, "jorkki: the window is not installed (jorkki-window is missing)\n");
     return 2;
   }
-  // The window program takes no arguments; the language goes to it as the setting.
+  // The language goes to the window program as the setting; --new as its one option.
   setenv("JORKKI_LANG", language.c_str(), 1);
-  char* windowArgv[] = {const_cast<char*>(program.c_str()), nullptr};
+  char newOption[] = "--new";
+  char* windowArgv[] = {const_cast<char*>(program.c_str()), startAnew ? newOption : nullptr,
+                        nullptr};
   execv(program.c_str(), windowArgv);
   std::fprintf(stderr, "jorkki: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
   return 2;
@@ -122,7 +145,7 @@ int main(int argc, char** argv) {
       break;
   }
   const std::string language = chooseLanguage(commandLine, std::getenv("JORKKI_LANG"));
-  if (commandLine.window) return playInWindow(language);
+  if (commandLine.window) return playInWindow(language, commandLine.startAnew);
   const Surroundings around{
       .inputIsTerminal = isatty(STDIN_FILENO) != 0,
       .outputIsTerminal = isatty(STDOUT_FILENO) != 0,
@@ -140,9 +163,9 @@ int main(int argc, char** argv) {
                      "playing line by line\n",
                      std::getenv("TERM") ? std::getenv("TERM") : "");
       }
-      return playLineByLine(language);
+      return playLineByLine(language, keepingOf(commandLine, around.inputIsTerminal));
     case FrontEnd::Terminal:
       break;
   }
-  return playInTerminal(language);
+  return playInTerminal(language, keepingOf(commandLine, true));
 }

@@ -65,6 +65,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       result.window = true;
       continue;
     }
+    if (arg == "--new") {
+      result.startAnew = true;
+      continue;
+    }
     if (arg == "--lang" || arg.starts_with("--lang=")) {
       std::string_view code = arg.substr(std::string_view("--lang").size());
       if (code.empty() && i + 1 < argc) code = argv[++i];
@@ -99,7 +103,7 @@ std::string chooseLanguage(const CommandLine& commandLine, const char* setting) 
 
 std::string helpText() {
   return "Usage: jorkki [--plain | --window] [--lang " + languageCodes("|") +
-         "]\n"
+         "] [--new]\n"
          "Jorkki Pölhölläinen: Aurinkorasvaretki, a Finnish text adventure.\n"
          "Type the number of your choice and press Enter; Ctrl+C quits at once.\n"
          "\n"
@@ -110,14 +114,22 @@ std::string helpText() {
          "  --lang CODE play in the language CODE; Finnish is the game's own and its\n"
          "              default, whatever the locale says. The languages:\n" +
          languageNames() +
+         "  --new       start a new game without asking, the one left unfinished set\n"
+         "              aside\n"
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
          "\n"
          "With TERM=dumb, or a terminal that cannot place the cursor, the game plays\n"
-         "line by line by itself. Settings: JORKKI_COLORS, JORKKI_CHARSET,\n"
-         "JORKKI_GRAPHICS, JORKKI_REP, JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE,\n"
-         "JORKKI_DATA_DIR, JORKKI_LANG (the language when --lang is not given);\n"
-         "see jorkki(6).\n";
+         "line by line by itself.\n"
+         "\n"
+         "A game is kept as it is played, answer by answer, in $XDG_STATE_HOME/jorkki\n"
+         "(~/.local/state/jorkki, or JORKKI_STATE_DIR): closed or cut off, it goes on\n"
+         "at the next start, which asks first. Line by line from a pipe or a file,\n"
+         "a game is kept only where JORKKI_STATE_DIR is set.\n"
+         "\n"
+         "Settings: JORKKI_COLORS, JORKKI_CHARSET, JORKKI_GRAPHICS, JORKKI_REP,\n"
+         "JORKKI_QUERY, JORKKI_KITTY_KEYS, JORKKI_MUTE, JORKKI_DATA_DIR, JORKKI_LANG\n"
+         "(the language when --lang is not given), JORKKI_STATE_DIR; see jorkki(6).\n";
 }
 
 std::string versionText() {

@@ -7,10 +7,11 @@ namespace jorkki {
 
 struct CommandLine {
   enum class Action { Play, Help, Version, Error } action = Action::Play;
-  bool plain = false;    // line by line on standard input and output
-  bool window = false;   // in a window of its own (the jorkki-window program)
-  std::string language;  // --lang: a language code, or empty where the line names none
-  std::string error;     // for Action::Error: what was wrong, for the message
+  bool plain = false;      // line by line on standard input and output
+  bool window = false;     // in a window of its own (the jorkki-window program)
+  bool startAnew = false;  // --new: a new game without asking, one left unfinished set aside
+  std::string language;    // --lang: a language code, or empty where the line names none
+  std::string error;       // for Action::Error: what was wrong, for the message
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -12,12 +12,14 @@
 #                    not among them;
 #   data/            the animations, the languages' own included (what a pack holds);
 #   what a journal's entries mean:
-#     journal/journal.*            how an entry is written;
-#     frontends/web/web_display.*  which waits are entries (none inside an animation), and how
-#                                  an entry is played back;
-#     frontends/web/web_game.*     the random numbers from the page's seed, the outside
-#                                  programs skipped in a replay;
-#     player/playback.*            that the key which ends an animation is swallowed.
+#     journal/journal.*              how an entry is written;
+#     journal/journaling_display.*   which waits are entries (none inside an animation), how an
+#                                    entry is played back, the random numbers from the seed and
+#                                    the outside programs skipped in a replay;
+#     frontends/web/web_game.*       how the page's game is put together over that layer;
+#     player/playback.*              that the key which ends an animation is swallowed.
+#   (The terminal's and the window's journals keep Ctrl+C as a key that only ends a wait,
+#   app/saved_game.cpp: a change to that rule raises kJournalFormat.)
 # A saved game of every release must play back to its screen or be refused by this version
 # (tests/web/golden_journal_test.cpp). kJournalFormat counts the changes to what a journal means
 # made outside these files: raise it with such a change.
@@ -31,7 +33,7 @@ set(kJournalFormat 1)
 
 file(GLOB_RECURSE story LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/scenes/* ${SOURCE_DIR}/shell/* ${SOURCE_DIR}/console/* ${SOURCE_DIR}/data/*
-  ${SOURCE_DIR}/journal/journal.* ${SOURCE_DIR}/frontends/web/web_display.*
+  ${SOURCE_DIR}/journal/journal.* ${SOURCE_DIR}/journal/journaling_display.*
   ${SOURCE_DIR}/frontends/web/web_game.* ${SOURCE_DIR}/player/playback.*)
 list(SORT story)
 file(SHA256 ${STORY_TEXTS} texts)

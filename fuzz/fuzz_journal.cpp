@@ -1,9 +1,9 @@
 // A saved game as the page may hand it over (its entries one a line, any bytes in them), read
-// by the journal's reader and played back by the web display under the console's own waits,
-// questions and outside programs, in an order the first byte chooses. Either it is refused
-// (JournalRejected) or it plays back to its end and the game goes live; nothing may crash or
-// hang, the game's clock never goes back nor past the latest time an entry may hold, and
-// every entry read writes back as one that reads the same.
+// by the journal's reader and played back by the journal's layer over the web display under
+// the console's own waits, questions and outside programs, in an order the first byte chooses.
+// Either it is refused (JournalRejected) or it plays back to its end and the game goes live;
+// nothing may crash or hang, the game's clock never goes back nor past the latest time an entry
+// may hold, and every entry read writes back as one that reads the same.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_host.h"
 #include "journal/journal.h"
+#include "journal/journaling_display.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class FixedRandom final : public RandomSource {
 /// An outside program, as the browser game runs one: skipped while the journal plays back.
 class SkippedProgram final : public CommandRunner {
  public:
-  explicit SkippedProgram(WebDisplay& display) : display_(display) {}
+  explicit SkippedProgram(JournalingDisplay& display) : display_(display) {}
   LaunchResult run(const std::string&) override {
     if (!display_.replaying()) throw WentLive{};
     display_.skipOutsideProgram();
@@ -58,7 +59,7 @@ class SkippedProgram final : public CommandRunner {
   }
 
  private:
-  WebDisplay& display_;
+  JournalingDisplay& display_;
 };
 
 }  // namespace
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   SilentPage page;
   try {
-    WebDisplay display(page, JournalReplay(lines));
+    WebDisplay shown(page);
+    JournalingDisplay display(shown, JournalReplay(lines), nullptr);
     FixedRandom random;
     SkippedProgram program(display);
     Console console(display, random, program);

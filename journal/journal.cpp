@@ -64,6 +64,14 @@ std::vector<std::string> linesOf(std::string_view text) {
 std::string encodeEntry(const JournalEntry& entry) {
   std::string text = entry.kind == JournalEntry::Kind::Wait ? "w" : "p";
   text += std::to_string(entry.time);
+#ifndef __EMSCRIPTEN__
+  if (entry.cursor) {
+    text += '@';
+    text += std::to_string(Micros{entry.cursor->row});
+    text += ',';
+    text += std::to_string(Micros{entry.cursor->col});
+  }
+#endif
   for (std::size_t i = 0; i < entry.keys.size(); ++i) {
     text += i == 0 ? ':' : ',';
     text += encodeKey(entry.keys[i]);
@@ -76,6 +84,23 @@ std::optional<JournalEntry> decodeEntry(std::string_view text) {
   JournalEntry entry;
   entry.kind = text[0] == 'w' ? JournalEntry::Kind::Wait : JournalEntry::Kind::Animation;
   text.remove_prefix(1);
+  // The page plays its animations in the program, and they leave the cursor where the console
+  // has it: its journals tell no cursor, and its program, which has a size to keep to, reads
+  // none (an entry with one is no entry there).
+#ifndef __EMSCRIPTEN__
+  if (const std::size_t at = text.find('@'); at != std::string_view::npos) {
+    if (entry.kind != JournalEntry::Kind::Animation) return std::nullopt;
+    const std::string_view place = text.substr(at + 1);
+    const std::size_t comma = place.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<unsigned> row = wholeNumber<unsigned>(place.substr(0, comma));
+    const std::optional<unsigned> col = wholeNumber<unsigned>(place.substr(comma + 1));
+    // Any place a terminal can report; the console keeps the cursor within its screen itself.
+    if (!row || !col || *row < 1 || *col < 1 || *row > 9999 || *col > 9999) return std::nullopt;
+    entry.cursor = CursorPos{static_cast<int>(*row), static_cast<int>(*col)};
+    text = text.substr(0, at);
+  }
+#endif
   const std::size_t colon = text.find(':');
   const std::optional<Micros> time = wholeNumber<Micros>(text.substr(0, colon));
   if (!time || *time < 0 || *time > kLatestTime) return std::nullopt;

@@ -7,6 +7,8 @@
 //   "w<time>:<key>,<key>"    a wait returned with these keys (a CP437 code in decimal, or a
 //                            name such as "Enter" or "Mod" for Shift, Ctrl or Alt alone)
 //   "p<time>"                an animation played to its end, or a key ended it, at <time>
+//   "p<time>@<row>,<col>"    ... and left the cursor there (a terminal's or window's outside
+//                            program, whose cursor the game takes over; the page's never does)
 //
 // A saved game comes from outside the program (the page's storage, a file), so it is bounded
 // where it is read: its size, its entries (no empty one, no NUL) and their times.
@@ -20,6 +22,7 @@
 
 #include "console/clock.h"
 #include "console/keys.h"
+#include "console/screen.h"
 
 namespace jorkki {
 
@@ -37,6 +40,7 @@ struct JournalEntry {
   enum class Kind { Wait, Animation } kind = Kind::Wait;
   Micros time = 0;
   std::vector<Key> keys;
+  std::optional<CursorPos> cursor = std::nullopt;  // an animation's: where it left the cursor
   friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };
 

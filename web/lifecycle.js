@@ -36,7 +36,8 @@ function keptCompilation(fetchWasm) {
 }
 
 /// `page` is what the games show through: {screen, speaker, addText(lines, part), waiting(what),
-/// note(name), started(), ended(), failed()}; `language()` the language of a new game.
+/// note(name), started(), ended(), failed(), languageFailed({retry, inFinnish})}; `language()`
+/// the language of a new game.
 export function createGames({saves, page, language, randomWord, fetchWasm = () => fetch('jorkki.wasm')}) {
   let current = null;  // {game, key, journal, lock, running, presented}
   const factory = () => globalThis.createJorkki;
@@ -84,7 +85,7 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
       languageRejected(reason) {
         if (!mine()) return;
         console.warn('jorkki: the language pack was not read:', reason);
-        withoutLanguage(run);
+        languageFailed(run);  // this instance, in Finnish, is left to itself: nothing it does shows
       },
       ended(status) {
         if (!mine()) return;
@@ -96,7 +97,10 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
     if (journal.language !== 'fi') {
       languagePack = await fetchLanguagePack(journal.language);
       if (!mine()) return;
-      if (!languagePack) withoutLanguage(run);
+      if (!languagePack) {
+        languageFailed(run);
+        return;
+      }
     }
     const replay = journal.entries.length ? {version: journal.version, entries: journal.entries.slice()} : null;
     try {
@@ -127,10 +131,20 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
     saves.save(run.key, run.journal);
   }
 
-  /// A game whose language could not be loaded is played, and kept, in Finnish.
-  function withoutLanguage(run) {
-    run.journal.language = 'fi';
-    page.note('noLanguage');
+  /// A game whose language could not be loaded is not played: its journal stays as it was, in
+  /// its language, and the page offers another try or a new game in Finnish.
+  function languageFailed(run) {
+    run.running = false;
+    current = null;
+    page.speaker.silence();
+    page.languageFailed({
+      retry: () => start(run.journal, run.lock, run.key),
+      inFinnish() {
+        if (run.journal.entries.length === 0) saves.remove(run.key);  // a new game: nothing to keep
+        run.lock.release();  // a saved one stays, to be offered again
+        newGame('fi');
+      },
+    });
   }
 
   /// A start that failed: the saved game it played, if any, is kept aside, and the page offers
@@ -154,9 +168,10 @@ export function createGames({saves, page, language, randomWord, fetchWasm = () =
     page.ended();
   }
 
-  function newGame() {
+  /// A new game, in the language the page chose or in `languageOfGame`.
+  function newGame(languageOfGame = language()) {
     const version = factory().jorkkiJournalVersion;
-    const journal = {version: typeof version === 'string' ? version : '', seed: randomWord(), language: language(),
+    const journal = {version: typeof version === 'string' ? version : '', seed: randomWord(), language: languageOfGame,
       entries: []};
     saves.fresh().then(({key, lock}) => start(journal, lock, key));
   }

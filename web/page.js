@@ -105,6 +105,10 @@ const games = createGames({
       showNote(text('failed'));
       offerAgain('retry');
     },
+    // The game's language could not be had: another try, or a new game in Finnish.
+    languageFailed({retry, inFinnish}) {
+      offerChoice('noLanguage', ['retry', retry], ['finnishGame', inFinnish]);
+    },
   },
 });
 
@@ -252,9 +256,9 @@ function label() {
   $('reading-switch').textContent = text('readingSwitch');
   $('way-out').textContent = text('wayOut');
   panel.relabel();
-  $('offer-text').textContent = text('offer');
-  $('resume').textContent = text('resume');
-  $('restart').textContent = text('restart');
+  for (const [id, name] of [['offer-text', 'offer'], ['resume', 'resume'], ['restart', 'restart']]) {
+    $(id).textContent = text($(id).dataset.text || name);
+  }
   typing.setAttribute('aria-label', textIn(game, 'keyboard'));
   transcript.setAttribute('aria-label', textIn(game, 'reading'));
   $('keys').setAttribute('aria-label', text('keys'));
@@ -321,20 +325,30 @@ async function boot() {
     games.newGame();
     return;
   }
-  const offer = $('offer');
-  offer.hidden = false;
-  $('resume').focus();
-  const choose = (action) => (event) => {
-    offer.hidden = true;
-    action();
-    backToTheGame(event);
-  };
-  $('resume').onclick = choose(() => games.resume(unfinished));
-  $('restart').onclick = choose(() => {
+  offerChoice('offer', ['resume', () => games.resume(unfinished)], ['restart', () => {
     saves.remove(unfinished.key);
     unfinished.lock.release();
     games.newGame();
+  }]);
+}
+
+/// The page's question over the screen (its words by name) with two answers, each [the
+/// button's words by name, what it does]; the first has the focus.
+function offerChoice(question, ...answers) {
+  const offer = $('offer');
+  $('offer-text').dataset.text = question;
+  ['resume', 'restart'].forEach((id, i) => {
+    const [name, action] = answers[i];
+    $(id).dataset.text = name;
+    $(id).onclick = (event) => {
+      offer.hidden = true;
+      action();
+      backToTheGame(event);
+    };
   });
+  label();
+  offer.hidden = false;
+  $('resume').focus();
 }
 
 boot();

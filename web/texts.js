@@ -31,7 +31,10 @@ const WORDS = {
   // TRANSLATORS: the page's button after a start that failed.
   retry: N_('Yritä uudelleen'),
   languageLater: N_('Kieli vaihtuu seuraavassa pelissä.'),
-  noLanguage: N_('Pelin kieltä ei voitu ladata: peli on suomeksi.'),
+  // TRANSLATORS: a saved game's language could not be loaded; the page offers to try again, or
+  // a new game in Finnish.
+  noLanguage: N_('Pelin kieltä ei voitu ladata.'),
+  finnishGame: N_('Uusi peli suomeksi'),
   // TRANSLATORS: what a screen reader calls the field the phone's keyboard types into.
   keyboard: N_('Näppäimistö'),
   // TRANSLATORS: what a screen reader calls the row of keys under the screen on a phone, and

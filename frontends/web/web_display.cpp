@@ -6,6 +6,7 @@
 #include "console/palette.h"
 #include "frontends/vga/screen_pixels.h"
 #include "frontends/wake_time.h"
+#include "journal/journal.h"
 
 namespace jorkki {
 
@@ -14,8 +15,7 @@ std::string_view awaitingName(WaitKind kind) {
   return kind == WaitKind::KeyOrTime ? nameOf(WaitKind::Time) : nameOf(kind);
 }
 
-WebDisplay::WebDisplay(WebHost& host, JournalReplay journal)
-    : host_(host), replay_(std::move(journal)) {
+WebDisplay::WebDisplay(WebHost& host) : host_(host), clock_(host) {
   latest_.text.fill(Cell{' ', 0x07});
 }
 
@@ -24,35 +24,22 @@ void WebDisplay::setCatalog(const Catalog* catalog) {
   transcript_.setCatalog(catalog);
 }
 
-Micros WebDisplay::pageNow() const {
+Micros WebDisplay::PageClock::now() const {
   // A page's clock is performance.now(); whatever else it says stays in the journal's range.
   const double ms = host_.nowMs();
   if (!(ms > 0)) return 0;
   return std::llround(std::min(ms * 1000.0, static_cast<double>(kLatestTime)));
 }
 
-Micros WebDisplay::liveNow() const { return later(pageNow(), offset_); }
-
-bool WebDisplay::replaying() {
-  if (!live_ && replay_.done()) goLive();
-  return !live_;
-}
-
-void WebDisplay::goLive() {
-  live_ = true;
-  offset_ = clock_.now_ - pageNow();  // the game's clock goes on from where the journal left it
-  draw();
-}
-
 // --- the picture ------------------------------------------------------------------------------
 
 void WebDisplay::present(const Screen& screen) {
   latest_ = screen;
-  if (live_) draw();
+  draw();
 }
 
 void WebDisplay::draw() {
-  const bool on = blinkOnAt(liveNow());
+  const bool on = blinkOnAt(clock_.now());
   const std::vector<PixelRect>& changed = picture_.update(latest_, {on, on});
   if (changed.empty()) return;
   // Only the areas that look different are made again, and the page is told which they are:
@@ -84,7 +71,6 @@ void WebDisplay::tellText(bool asking) {
 }
 
 void WebDisplay::announce(std::string_view what) {
-  if (!live_) return;
   tellText(false);
   // The animation's own waits are not told: to the page it is one wait, which any key ends.
   if (awaiting_ != kAwaitingAnimation) host_.waiting(kAwaitingAnimation);
@@ -96,10 +82,6 @@ void WebDisplay::announce(std::string_view what) {
 
 void WebDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
   const std::optional<Micros>& deadline = wait.deadline;
-  if (replaying()) {
-    replayWait(deadline, keys);
-    return;
-  }
   const bool asking = wait.kind == WaitKind::Line;
   if (!outside_) {
     const std::string_view what = awaitingName(wait.kind);
@@ -116,7 +98,7 @@ void WebDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
   for (;;) {
     host_.takeKeys(keys);
     if (keys.size() > before) break;
-    const Micros now = liveNow();
+    const Micros now = clock_.now();
     if (deadline && now >= *deadline) break;
     const bool blinking = blinksAnything(latest_);
     std::optional<Micros> left;
@@ -132,64 +114,28 @@ void WebDisplay::waitForInput(const Wait& wait, std::vector<Key>& keys) {
   const bool ended = std::any_of(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end(),
                                  [](Key key) { return key.code == KeyCode::Enter; });
   typing_ = asking && !ended;
-  clock_.now_ = std::max(clock_.now_, liveNow());
-  if (outside_) return;  // an animation's own waits: its end is the journal's entry
-  // The reader has had the line as it was typed.
-  if (asking && ended) transcript_.answered();
-  host_.journal(encodeEntry(JournalEntry{JournalEntry::Kind::Wait, clock_.now_,
-                                         std::vector<Key>(keys.begin() + before, keys.end())}));
-}
-
-void WebDisplay::replayWait(std::optional<Micros> deadline, std::vector<Key>& keys) {
-  const JournalEntry entry = replay_.take(JournalEntry::Kind::Wait);
-  if (entry.time < clock_.now_) reject("goes back in time");
-  if (entry.keys.empty() && !(deadline && entry.time >= *deadline)) {
-    reject("ends a wait before its time ran out, with no key");
-  }
-  clock_.now_ = entry.time;
-  keys.insert(keys.end(), entry.keys.begin(), entry.keys.end());
-}
-
-void WebDisplay::reject(const std::string& why) const {
-  throw JournalRejected{"entry " + std::to_string(replay_.position()) + " " + why};
+  // An animation's own waits are not answers. The reader has had the line as it was typed.
+  if (!outside_ && asking && ended) transcript_.answered();
 }
 
 // --- outside programs ----------------------------------------------------------------------------
 
-void WebDisplay::suspend() {
-  outside_ = true;
-  outsideSkipped_ = false;
-}
-
-void WebDisplay::skipOutsideProgram() {
-  const JournalEntry entry = replay_.take(JournalEntry::Kind::Animation);
-  if (entry.time < clock_.now_) reject("goes back in time");
-  clock_.now_ = entry.time;
-  outsideSkipped_ = true;
-}
+void WebDisplay::suspend() { outside_ = true; }
 
 std::optional<CursorPos> WebDisplay::resume() {
   outside_ = false;
-  if (live_ && !outsideSkipped_) {
-    clock_.now_ = std::max(clock_.now_, liveNow());
-    host_.journal(encodeEntry(JournalEntry{JournalEntry::Kind::Animation, clock_.now_, {}}));
-  }
-  outsideSkipped_ = false;
   return std::nullopt;
 }
 
 // --- sound and the end ---------------------------------------------------------------------------
 
-void WebDisplay::beep() {
-  if (live_) host_.tone(PcBeep::kHz, static_cast<double>(PcBeep::kLength) / 1000.0);
-}
+void WebDisplay::beep() { host_.tone(PcBeep::kHz, static_cast<double>(PcBeep::kLength) / 1000.0); }
 
 void WebDisplay::sound(int frequencyHz, Micros duration) {
-  if (live_) host_.tone(frequencyHz, static_cast<double>(duration) / 1000.0);
+  host_.tone(frequencyHz, static_cast<double>(duration) / 1000.0);
 }
 
 void WebDisplay::finish() {
-  if (!live_) goLive();
   tellText(false);
   host_.silence();
 }

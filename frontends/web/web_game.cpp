@@ -7,22 +7,10 @@
 
 namespace jorkki {
 
-void SeededRandom::seedFromTimeOfDay() {
-  // The clock's milliseconds stand in for the time of day; the multiplier spreads them over all
-  // 24 bits of the generator.
-  const auto millis = static_cast<std::uint32_t>(clock_.now() / 1000);
-  generator_.seed(seed_ ^ (millis * 2654435761u));
-  generator_.next();
-}
-
-LaunchResult JournaledRunner::run(const std::string& commandLine) {
-  if (display_.replaying()) {
-    display_.skipOutsideProgram();
-    return LaunchResult::Ran;
-  }
+LaunchResult NamedAnimations::run(const std::string& commandLine) {
   // As the line-by-line game names it, in the game's language.
   display_.announce(announcementFor(commandLine, display_.catalog()));
-  return live_.run(commandLine);
+  return player_.run(commandLine);
 }
 
 std::vector<anim::EmbeddedFile> animationsFor(std::string_view language,
@@ -69,16 +57,20 @@ namespace {
 int playOnce(WebHost& host, const BrowserGame& game, JournalReplay journal) {
   const Catalog* catalog = game.catalog ? &*game.catalog : nullptr;
   const std::size_t given = journal.size();
-  WebDisplay display(host, std::move(journal));
+  WebDisplay shown(host);
+  PageJournal keeper(host);
+  JournalingDisplay display(shown, std::move(journal), &keeper);
   SeededRandom random(game.seed, display.clock());
   anim::InProcessRunner player(display, animationsFor(game.language(), game.animations), game.say);
-  JournaledRunner runner(display, player);
+  NamedAnimations named(shown, player);
+  JournaledRunner runner(display, named);
   const int status = play(display, random, runner, catalog);
   if (const std::size_t left = display.entriesLeft(); left > 0) {
     throw JournalRejected{"the game ended with " + std::to_string(left) + " of its " +
                           std::to_string(given) + " entries not played back"};
   }
-  display.finish();
+  display.showReached();
+  shown.finish();
   return status;
 }
 

@@ -1,5 +1,6 @@
-// The whole game in a browser, over any WebHost: the journal played back first, then live; a
-// journal that does not fit is set aside (the host is told) and a new game starts.
+// The whole game in a browser, over any WebHost: the page's display under the journal's layer,
+// the journal played back first, then live; a journal that does not fit is set aside (the host
+// is told) and a new game starts.
 #pragma once
 
 #include <cstdint>
@@ -15,33 +16,33 @@
 #include "console/random.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_host.h"
+#include "journal/journal.h"
+#include "journal/journaling_display.h"
 #include "player/in_process_runner.h"
 
 namespace jorkki {
 
-/// The random numbers of one game: the page's seed mixed with the game's clock at each seeding
-/// in place of the time of day, so that a journal played back draws the same numbers.
-class SeededRandom final : public RandomSource {
+/// The journal's entries, handed to the page as they come: it keeps them in its storage.
+class PageJournal final : public JournalKeeper {
  public:
-  SeededRandom(std::uint32_t seed, const Clock& clock) : seed_(seed), clock_(clock) {}
-  void seedFromTimeOfDay() override;
-  double nextUnit() override { return generator_.next(); }
+  explicit PageJournal(WebHost& host) : host_(host) {}
+  void keep(const JournalEntry& entry) override { host_.journal(encodeEntry(entry)); }
 
  private:
-  std::uint32_t seed_;
-  const Clock& clock_;
-  PcGenerator generator_;
+  WebHost& host_;
 };
 
-/// Outside programs while the journal plays back are not run: their end is in the journal.
-class JournaledRunner final : public CommandRunner {
+/// An animation named in the text for a screen reader as the line-by-line game names it, then
+/// played.
+class NamedAnimations final : public CommandRunner {
  public:
-  JournaledRunner(WebDisplay& display, CommandRunner& live) : display_(display), live_(live) {}
+  NamedAnimations(WebDisplay& display, CommandRunner& player)
+      : display_(display), player_(player) {}
   LaunchResult run(const std::string& commandLine) override;
 
  private:
   WebDisplay& display_;
-  CommandRunner& live_;
+  CommandRunner& player_;
 };
 
 struct BrowserGame {

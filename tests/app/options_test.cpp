@@ -22,6 +22,7 @@ TEST(CommandLineTest, ActionsAndTheirOptions) {
     Action action;
     bool plain;
     bool window = false;
+    bool startAnew = false;
   } cases[] = {
       {{}, Action::Play, false},
       {{"--plain"}, Action::Play, true},
@@ -35,12 +36,15 @@ TEST(CommandLineTest, ActionsAndTheirOptions) {
       {{"-x"}, Action::Error, false},
       {{"anima1.anm"}, Action::Error, false},
       {{"--plain", "--nope"}, Action::Error, true},
+      {{"--new"}, Action::Play, false, false, true},
+      {{"--window", "--new"}, Action::Play, false, true, true},
   };
   for (const auto& c : cases) {
     const CommandLine line = parse(c.args);
     EXPECT_EQ(line.action, c.action) << (c.args.empty() ? "(none)" : c.args.back());
     EXPECT_EQ(line.plain, c.plain) << (c.args.empty() ? "(none)" : c.args.back());
     EXPECT_EQ(line.window, c.window) << (c.args.empty() ? "(none)" : c.args.back());
+    EXPECT_EQ(line.startAnew, c.startAnew) << (c.args.empty() ? "(none)" : c.args.back());
   }
 }
 

@@ -29,8 +29,9 @@ case $scenario in
     ;;
 esac
 # The game in a job of its own that reports how it ended: an interactive shell would drop the
-# rest of its command line after a child that died by SIGINT.
-printf '#!/bin/sh\nsh -c '\''echo $$ >pid; exec "$0"'\'' "%s"\necho "STATUS=$?"\n' "$game" \
+# rest of its command line after a child that died by SIGINT. Each round is a new game: the one
+# a signal left unfinished is set aside, not offered.
+printf '#!/bin/sh\nsh -c '\''echo $$ >pid; exec "$0" --new'\'' "%s"\necho "STATUS=$?"\n' "$game" \
   >"$work/round"
 chmod +x "$work/round"
 

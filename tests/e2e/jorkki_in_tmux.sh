@@ -323,7 +323,8 @@ case $scenario in
     # SIGINT sent by anyone else ends the game by the signal, with no word. (A shell that is not
     # interactive tells the status: an interactive one takes a child's death by SIGINT for a
     # Ctrl+C of its own and drops the rest of the line.)
-    type_line "clear; bash -c 'sh -c \"echo \\\$\\\$ > pid; exec ./jorkki --plain\"; echo STATUS=\$?'"
+    # (The game before it was left at a question: --new starts anew without asking.)
+    type_line "clear; bash -c 'sh -c \"echo \\\$\\\$ > pid; exec ./jorkki --plain --new\"; echo STATUS=\$?'"
     wait_until "the title, line by line" 15 shows 'Pajupillipaja'
     wait_until "the game's pid" 15 test -s "$work/pid"
     kill -INT "$(cat "$work/pid")"

@@ -94,7 +94,7 @@ $(cat "$scratch/bad.err")"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     # The story and every front end a player meets (the headless one is the tests' and tools').
-    find shell scenes frontends app -path frontends/headless -prune -o \( -name '*.cpp' -o -name '*.h' \) \
+    find shell scenes journal frontends app -path frontends/headless -prune -o \( -name '*.cpp' -o -name '*.h' \) \
       -print | LC_ALL=C sort |
       xgettext --files-from=- --output="$scratch/all.pot" --extract-all --language=C++ \
         --from-code=UTF-8 --no-wrap 2>"$scratch/xgettext.err" ||

@@ -268,7 +268,7 @@ function packOfAnotherLanguage(pack, code) {
   return bytes;
 }
 
-test('a language pack of another language is refused with a note, and the game is played in Finnish', async () => {
+test('a language pack of another language is refused: the game stays in its language, and a new one in Finnish is offered', async () => {
   const context = await browser.createBrowserContext();
   contexts.push(context);
   const page = await watchedPage(browser, site.url, {context});
@@ -279,11 +279,13 @@ test('a language pack of another language is refused with a note, and the game i
   page.on('request', (request) =>
     request.url().endsWith('/lang-en.bin') ? request.respond({status: 200, body: pack}) : request.continue());
   await page.goto(site.url);
-  await until(page, () => !document.getElementById('note').hidden);
-  assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
+  await until(page, () => !document.getElementById('offer').hidden);
+  assert.deepEqual(await page.$$eval('#offer p, #offer button', (es) => es.map((e) => e.textContent)),
+    ["The game's language could not be loaded.", 'Try again', 'New game in Finnish']);
+  await page.click('#restart');
   await play(page, [ANIMATION_SKIPPED]);
   await assertShows(page, [], 'the Finnish title');
-  assert.equal((await journals(page))[0].language, 'fi');
+  assert.deepEqual((await journals(page)).map((j) => j.language), ['fi']);
   page.problems = () => [];  // the refusal is told in the console on purpose
 });
 

@@ -70,8 +70,12 @@ SavedGame readSaved(const fs::path& path) {
 /// The game in the browser as the page plays it, the real animations included, over a page
 /// that gives `road`'s keys; the console at hand to read its screen.
 struct BrowserRun {
-  BrowserRun(const Road& road, std::uint32_t seed, std::vector<std::string> journal)
-      : page(road), display(page, JournalReplay(journal)), random(seed, display.clock()) {}
+  BrowserRun(const Road& road, std::uint32_t seed, const std::vector<std::string>& journal)
+      : page(road),
+        shown(page),
+        keeper(page),
+        display(shown, JournalReplay(journal), &keeper),
+        random(seed, display.clock()) {}
 
   /// Plays until the game waits for a key the road does not have; false when the journal was
   /// refused.
@@ -91,7 +95,9 @@ struct BrowserRun {
   }
 
   FakeHost page;
-  WebDisplay display;
+  WebDisplay shown;
+  PageJournal keeper;
+  JournalingDisplay display;
   SeededRandom random;
   std::vector<std::string> storage;
   anim::InProcessRunner player{display, animationsFromData(storage), [](const std::string&) {}};

@@ -24,7 +24,10 @@ before(async () => {
   made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
   await copyFile(pageTextsFile, join(made, 'page_texts.js'));
   await copyFile(keyUsesFile, join(made, 'key_uses.json'));
-  site = await serve([join(repository, 'web'), made, join(here, 'fixtures'), join(repository, 'docs')]);
+  // The page as the build writes it, its icon the file beside it.
+  const page = await readFile(join(repository, 'web', 'index.html'), 'utf8');
+  await writeFile(join(made, 'index.html'), page.replace('@JORKKI_ICON@', 'jorkki.svg'));
+  site = await serve([made, join(repository, 'web'), join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
 after(async () => {
@@ -570,25 +573,56 @@ test('the language switch is remembered for the next game; till then the game\'s
   assert.deepEqual(await languagesSpoken(page), englishGame);
 });
 
-test('a language pack that cannot be loaded leaves a note and a game in Finnish, kept so', async () => {
+test('a language pack that cannot be loaded keeps the saved game in its language: another try, or a new game in Finnish', async () => {
   const context = await freshContext();
   const page = await watchedPage(browser, site.url, {context});
-  await page.evaluateOnNewDocument(() =>
-    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'})));
+  pages.push(page);
+  const saved = {version: 'mock-1', seed: 7, language: 'en', entries: ['key:a']};
+  await page.evaluateOnNewDocument((saved) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('jorkki.settings', JSON.stringify({muted: false, lang: 'en'}));
+    localStorage.setItem('jorkki.journal.old', saved);
+  }, JSON.stringify(saved));
+  let packMissing = true;
   await page.setRequestInterception(true);
   page.on('request', (request) =>
-    request.url().endsWith('/lang-en.bin') ? request.respond({status: 404, body: ''}) : request.continue());
+    packMissing && request.url().endsWith('/lang-en.bin') ? request.respond({status: 404, body: ''}) : request.continue());
+  const refused = async () => {
+    await until(page, () => !document.getElementById('offer').hidden &&
+      document.getElementById('restart').textContent === 'New game in Finnish');
+    assert.deepEqual(await page.$$eval('#offer p, #offer button', (es) => es.map((e) => e.textContent)),
+      ["The game's language could not be loaded.", 'Try again', 'New game in Finnish']);
+    assert.deepEqual((await journals(page)).map((j) => [j.language, j.entries]), [['en', ['key:a']]], 'kept as it was');
+  };
   await page.goto(site.url);
+  await until(page, () => !document.getElementById('offer').hidden);
+  await page.click('#resume');  // the English game left unfinished
+  await refused();
+  assert.equal(await page.evaluate(() => globalThis.mockJorkkiOptions), undefined, 'no game in Finnish behind it');
+
+  // Another try, with the pack there this time: the game goes on in English.
+  packMissing = false;
+  await page.click('#resume');
   await ready(page);
-  await until(page, () => !document.getElementById('note').hidden);
-  assert.equal(await page.$eval('#note', (e) => e.textContent), "The game's language could not be loaded: it is played in Finnish.");
-  assert.deepEqual(await languagesSpoken(page), {page: 'fi', region: ['fi', 'Ruudun teksti'], field: ['fi', 'Näppäimistö'],
-    controls: 'en'});
   const options = await page.evaluate(() => globalThis.mockJorkkiOptions);
-  assert.deepEqual([options.language, options.pack], ['fi', undefined]);
-  assert.deepEqual((await journals(page)).map((j) => j.language), ['fi'], 'a reload goes on in Finnish');
-  const problems = page.problems().filter((p) => !p.includes('404'));
-  assert.deepEqual(problems, []);
+  assert.deepEqual([options.language, options.pack, options.journal.entries], ['en', 'stand-in pack\n', ['key:a']]);
+
+  // Refused again after a reload, the player chooses a new game in Finnish: the English one stays.
+  packMissing = true;
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  await page.click('#resume');
+  await refused();
+  await page.click('#restart');
+  await ready(page);
+  assert.deepEqual(await page.evaluate(() => [globalThis.mockJorkkiOptions.language, globalThis.mockJorkkiOptions.journal]),
+    ['fi', null]);
+  await typeLine(page, 'x');
+  await until(page, () => document.getElementById('transcript').textContent.includes('? x'));
+  const kept = (await journals(page)).map((j) => [j.language, j.entries]).sort();
+  assert.deepEqual(kept, [['en', ['key:a']], ['fi', ['key:x', 'key:Enter']]]);
+  page.problems = () => [];  // the missing pack is told in the console on purpose
 });
 
 test('a language one more file in po/ brings is on the page, in its own words', async () => {
@@ -601,7 +635,7 @@ test('a language one more file in po/ brings is on the page, in its own words', 
     const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
     await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
     await writeFile(join(third, 'page_texts.js'), await pageTexts(po, ['en', 'xx']));
-    server = await serve([join(repository, 'web'), third, made, join(here, 'fixtures'), join(repository, 'docs')]);
+    server = await serve([third, made, join(repository, 'web'), join(here, 'fixtures'), join(repository, 'docs')]);
     const page = await watchedPage(browser, server.url, {context: await freshContext()});
     pages.push(page);
     await page.goto(server.url);

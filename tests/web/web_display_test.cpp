@@ -28,25 +28,30 @@ using testing::animationsFromData;
 using testing::FakeHost;
 using testing::RoadEnded;
 
-/// The game on the web display over a scripted page; PLAY only noted, as headless.
+/// The game on the web display over a scripted page, kept by the journal's layer as the page
+/// keeps it; PLAY only noted, as headless.
 struct WebRun {
-  explicit WebRun(FakeHost& page, std::vector<std::string> journal = {})
-      : host(page), display(page, std::move(journal)) {}
+  explicit WebRun(FakeHost& page, const std::vector<std::string>& journal = {})
+      : host(page), shown(page), keeper(page), display(shown, journal, &keeper) {}
 
   void play() {
     try {
       status = playGame(game);
-      display.finish();
+      display.showReached();
+      shown.finish();
     } catch (const RoadEnded&) {
     }
   }
   std::string screenText() const { return dumpText(console.screen().text); }
 
   FakeHost& host;
-  WebDisplay display;
+  WebDisplay shown;
+  PageJournal keeper;
+  JournalingDisplay display;
   ScriptedRandom random;
   RecordingCommandRunner recorder;
-  JournaledRunner runner{display, recorder};
+  NamedAnimations named{shown, recorder};
+  JournaledRunner runner{display, named};
   Console console{display, random, runner};
   Game game{console, {}};
   std::optional<int> status;
@@ -223,7 +228,9 @@ TEST(WebDisplay, WhateverIsThrownInTheGameEndsItWithOne) {
 
 TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink) {
   FakeHost page;
-  WebDisplay display(page, {});
+  WebDisplay shown(page);
+  PageJournal keeper(page);
+  JournalingDisplay display(shown, {}, &keeper);
   ScriptedRandom random;
   RecordingCommandRunner runner;
   Console console(display, random, runner);
@@ -251,7 +258,7 @@ TEST(WebDisplay, AStillScreenWaitsWithNoTimerAndABlinkingOneWakesOnlyForTheBlink
 
 TEST(WebDisplay, TheCursorsBlinkHandsThePageOnlyItsCell) {
   FakeHost page;  // no keys: the question waits, blinking, until the page gives up
-  WebDisplay display(page, {});
+  WebDisplay display(page);
   ScriptedRandom random;
   RecordingCommandRunner runner;
   Console console(display, random, runner);

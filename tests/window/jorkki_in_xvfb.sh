@@ -8,6 +8,8 @@
 #   jorkki_in_xvfb.sh fullscreen JORKKI [DIR] at the title, Alt+Enter to the full screen (the
 #       picture at 4:3 between black bars) and back; then Alt+F4 has the window manager close
 #       the window: status 1
+#   jorkki_in_xvfb.sh resume JORKKI [DIR]    "1" to the beach, the window closed (status 1);
+#       started again, "1" (Jatka) at the question: the beach again, pixel for pixel
 # DIR, when given, keeps the screenshots for a person to look at.
 set -euo pipefail
 scenario=$1
@@ -100,9 +102,12 @@ fi
 # are theirs, not the game's; the leak check would only report those (and stop the program at
 # its end). The window's own code is checked for leaks by its unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy JORKKI_MUTE=1 "$jorkki" --window \
-  >"$work/out.txt" 2>"$work/err.txt" &
-game_pid=$!
+start_window() {
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy JORKKI_MUTE=1 "$jorkki" --window \
+    >"$work/out.txt" 2>"$work/err.txt" &
+  game_pid=$!
+}
+start_window
 
 # The game's window as it is now. Looked up again before every look at it: under load an id
 # found early can belong to a window SDL has already replaced. No X tool may hang the test.
@@ -218,6 +223,36 @@ case $scenario in
       sleep 0.1
     done
     kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when its window was closed"
+    expected=1
+    ;;
+  resume)
+    wait_for 45 "title screen after the intro" title_shown
+    for _ in $(seq 3); do
+      send type 1
+      send key Return
+      within 10 title_gone && break
+    done
+    # The beach, once two looks in a row are the same (the cursor may blink between them).
+    same_as() { shot now && [ "$(compare -metric AE "$work/now.png" "$work/$1.png" null: 2>&1)" = 0 ]; }
+    drawn() { cp "$work/now.png" "$work/last.png" 2>/dev/null; same_as last; }
+    shot now
+    wait_for 10 "the beach drawn" drawn
+    cp "$work/now.png" "$work/before.png"
+    send key alt+F4
+    within 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "the window did not close"
+    status=0
+    wait "$game_pid" || status=$?
+    [ "$status" = 1 ] || fail "closed, the game ended with $status"
+    [ -s "$work/.local/state/jorkki/game.journal" ] || fail "nothing was kept"
+    start_window
+    within 10 window_opened || fail "no window the second time"
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+    send type 1
+    send key Return
+    # Pixel for pixel, in one of the cursor's two halves.
+    wait_for 20 "the beach again, pixel for pixel" same_as before
+    send key alt+F4
+    within 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "the window did not close"
     expected=1
     ;;
   *)
