@@ -134,6 +134,21 @@ else()
   jorkki_copy_into(${site} page_files ${staged_modules})
   configure_file(${CMAKE_SOURCE_DIR}/web/page.css ${site}/page.css COPYONLY)
 endif()
+# The icon goes into the page itself, as a data: address: fetched from the site, it went through
+# the service worker just as the page asked a new release to take over, and kept the old one
+# running, so that the new one never took over.
+file(READ ${CMAKE_SOURCE_DIR}/docs/jorkki.svg JORKKI_ICON)
+foreach(pair "%;%25" "#;%23" "<;%3C" ">;%3E" "\";'" "\n;")
+  list(GET pair 0 from)
+  list(LENGTH pair parts)
+  set(to "")
+  if(parts GREATER 1)
+    list(GET pair 1 to)
+  endif()
+  string(REPLACE "${from}" "${to}" JORKKI_ICON "${JORKKI_ICON}")
+endforeach()
+set(JORKKI_ICON "data:image/svg+xml,${JORKKI_ICON}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/jorkki.svg)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html @ONLY)  # the release it shows
 configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${site}/manifest.webmanifest COPYONLY)
 add_custom_target(jorkki_web_page ALL DEPENDS ${page_files})

@@ -321,3 +321,33 @@ test('an update: one served halfway is not taken, nor one while another page is 
   await play(page, [ANIMATION_SKIPPED]);
   await assertShows(page, [], 'the title of a new game');
 });
+
+test('ten updates in a row: each is taken by the second start at the latest, and no start waits 5 s', async () => {
+  const served = await site([siteFolder], {webHost: true});
+  const page = await open(served);
+  await kept(page);
+  const starts = [];
+  // A player comes back later: by then the browser has stopped the site's idle worker.
+  const session = await page.createCDPSession();
+  await session.send('ServiceWorker.enable');
+  for (let trial = 0; trial < 10; ++trial) {
+    const mark = `jorkki${trial}`;
+    const folder = await release(`trial-${trial}`, (folder) => markRelease(folder, mark));
+    await serveNext(page, served, folder);  // deployed, and kept by the worker meanwhile
+    let taken = false;
+    for (let start = 1; start <= 2 && !taken; ++start) {
+      await session.send('ServiceWorker.stopAllWorkers');
+      const began = Date.now();
+      await page.reload();
+      // A start ends where a game shows: the intro's first picture, in the release it runs.
+      const version = await until(page, () => performance.getEntriesByName('jorkki-first-frame').length > 0 &&
+        document.getElementById('version').textContent, undefined, 30000);
+      starts.push({trial, start, ms: Date.now() - began, version});
+      taken = version.startsWith(mark);
+    }
+    assert.ok(taken, `release ${trial} taken by the second start: ${JSON.stringify(starts.filter((s) => s.trial === trial))}`);
+    await rm(folder, {recursive: true, force: true});
+  }
+  const slow = starts.filter((s) => s.ms >= 5000);
+  assert.deepEqual(slow, [], `no start waits 5 s: ${JSON.stringify(starts)}`);
+});

@@ -24,7 +24,10 @@ before(async () => {
   made = await mkdtemp(join(tmpdir(), 'jorkki-page-'));
   await copyFile(pageTextsFile, join(made, 'page_texts.js'));
   await copyFile(keyUsesFile, join(made, 'key_uses.json'));
-  site = await serve([join(repository, 'web'), made, join(here, 'fixtures'), join(repository, 'docs')]);
+  // The page as the build writes it, its icon the file beside it.
+  const page = await readFile(join(repository, 'web', 'index.html'), 'utf8');
+  await writeFile(join(made, 'index.html'), page.replace('@JORKKI_ICON@', 'jorkki.svg'));
+  site = await serve([made, join(repository, 'web'), join(here, 'fixtures'), join(repository, 'docs')]);
   browser = await startBrowser();
 });
 after(async () => {
@@ -632,7 +635,7 @@ test('a language one more file in po/ brings is on the page, in its own words', 
     const english = await readFile(join(repository, 'po', 'en.po'), 'utf8');
     await writeFile(join(po, 'xx.po'), english.replace(/^msgstr "(.+)"$/gm, 'msgstr "[xx] $1"'));
     await writeFile(join(third, 'page_texts.js'), await pageTexts(po, ['en', 'xx']));
-    server = await serve([join(repository, 'web'), third, made, join(here, 'fixtures'), join(repository, 'docs')]);
+    server = await serve([third, made, join(repository, 'web'), join(here, 'fixtures'), join(repository, 'docs')]);
     const page = await watchedPage(browser, server.url, {context: await freshContext()});
     pages.push(page);
     await page.goto(server.url);
