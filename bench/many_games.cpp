@@ -273,6 +273,17 @@ int main(int argc, char** argv) {
       count, seconds, run.keys, times.size(), median(times), p99, run.unanswered, run.restarts, cpu,
       run.keys ? cpu * 1000 / static_cast<double>(run.keys) : 0.0);
   reportMemory(run, "played");
+  // Each game's journal, appended and flushed to the disk at every key.
+  std::size_t journals = 0, journalBytes = 0;
+  for (const auto& item : fs::recursive_directory_iterator(run.folder / "players")) {
+    if (item.path().filename() == "game.journal") {
+      ++journals;
+      journalBytes += fs::file_size(item.path());
+    }
+  }
+  std::printf(
+      "journals kept at the end: %zu, %.1f KiB a journal on average\n", journals,
+      journals ? static_cast<double>(journalBytes) / 1024.0 / static_cast<double>(journals) : 0.0);
 
   for (Game& g : run.games) kill(g.pid, SIGTERM);
   for (Game& g : run.games) waitpid(g.pid, nullptr, 0);

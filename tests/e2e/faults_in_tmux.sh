@@ -40,31 +40,19 @@ shell_flags=--noediting
 
 intro_playing() { shows "▓▓" || shows "KUUMAA"; }
 at_title() { shows "1 = Aloita peli"; }
-answer_at() { wait_until "$1" 5 shows "$1" && type_line "$2"; }
-key_at() { wait_until "$1" 5 shows "$1" && tm send-keys -t e2e Space; }
-to_airport() {
-  type_line 1
-  answer_at 'OLET UIMARANNALLA' 2
-  answer_at 'HOTELLIIN ON KOLME OVEA' 3
-  answer_at 'VASEMMALLA ON SEINÄ' 2
-  answer_at 'OLET VESSASSA' 2
-  answer_at 'NÄET PEILIN' 3
-  answer_at 'KUIVAAJA ON RIKKI' 1
-  key_at 'MADE IN SWITZERLAND'
-}
 # Each scene: the way into it, and up to how many milliseconds into it the signal may come.
 walk_into() {
   case $1 in
     prompt) wait_until "the title screen" 5 at_title ;;
     walk)
       wait_until "the title screen" 5 at_title
-      to_airport
+      title_to_airport
       answer_at 'LENTOKENTÄLLÄ HUOMAAT' 2
       wait_until "the walk" 5 shows 'KÄVELET'
       ;;
     police)
       wait_until "the title screen" 5 at_title
-      to_airport
+      title_to_airport
       answer_at 'LENTOKENTÄLLÄ HUOMAAT' 1
       answer_at 'MITENKÄS MEINASIT RAHAA HOMMATA' 4
       answer_at 'MINKÄ PANKIN RYÖSTÄT' 1

@@ -168,19 +168,9 @@ case $scenario in
   winning-road)
     # The whole game along its winning road, a key or an answer only once its screen shows.
     # A space ends each message: it waits in the queue and the next answer drops it.
-    at() { wait_until "$1" 15 shows "$1"; }
-    answer_at() { at "$1" && type_line "$2"; }
-    key_at() { at "$1" && tm send-keys -t e2e Space; }
     type_line 'stty -a > before; JORKKI_MUTE=1 ./jorkki; echo "STATUS=$?"; stty -a > after'
     wait_for_title
-    type_line 1
-    answer_at 'OLET UIMARANNALLA' 2
-    answer_at 'HOTELLIIN ON KOLME OVEA' 3
-    answer_at 'VASEMMALLA ON SEINÄ' 2
-    answer_at 'OLET VESSASSA' 2
-    answer_at 'NÄET PEILIN' 3
-    answer_at 'KUIVAAJA ON RIKKI' 1
-    key_at 'MADE IN SWITZERLAND'
+    title_to_airport
     answer_at 'LENTOKENTÄLLÄ HUOMAAT' 1
     answer_at 'MITENKÄS MEINASIT RAHAA HOMMATA' 4
     answer_at 'MINKÄ PANKIN RYÖSTÄT' 3

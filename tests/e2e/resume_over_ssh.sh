@@ -78,17 +78,7 @@ ssh_pid() { pgrep -P "$(tm display-message -p -t e2e '#{pane_pid}')" -x ssh; }
 start_shell
 connect
 wait_until "the title over ssh" 15 shows 'Pajupillipaja'
-at() { wait_until "$1" 15 shows "$1"; }
-answer_at() { at "$1" && type_line "$2"; }
-key_at() { at "$1" && tm send-keys -t e2e Space; }
-type_line 1
-answer_at 'OLET UIMARANNALLA' 2
-answer_at 'HOTELLIIN ON KOLME OVEA' 3
-answer_at 'VASEMMALLA ON SEINÄ' 2
-answer_at 'OLET VESSASSA' 2
-answer_at 'NÄET PEILIN' 3
-answer_at 'KUIVAAJA ON RIKKI' 1
-key_at 'MADE IN SWITZERLAND'
+title_to_airport
 answer_at 'LENTOKENTÄLLÄ HUOMAAT' 1
 answer_at 'MITENKÄS MEINASIT RAHAA HOMMATA' 4
 at 'MINKÄ PANKIN RYÖSTÄT'

@@ -92,3 +92,20 @@ none_alive() {
     [[ $state == "" || $state == Z* ]] || return 1
   done
 }
+
+# The game's road, a screen at a time: each answer (or a space, which ends a message and which
+# the next answer drops) only once the screen that asks for it shows.
+at() { wait_until "$1" 15 shows "$1"; }
+answer_at() { at "$1" && type_line "$2"; }
+key_at() { at "$1" && tm send-keys -t e2e Space; }
+# From the title's "1" to the airport: the beach, the hotel, the toilet, the hand dryer's note.
+title_to_airport() {
+  type_line 1
+  answer_at 'OLET UIMARANNALLA' 2
+  answer_at 'HOTELLIIN ON KOLME OVEA' 3
+  answer_at 'VASEMMALLA ON SEINÄ' 2
+  answer_at 'OLET VESSASSA' 2
+  answer_at 'NÄET PEILIN' 3
+  answer_at 'KUIVAAJA ON RIKKI' 1
+  key_at 'MADE IN SWITZERLAND'
+}
