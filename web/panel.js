@@ -18,6 +18,7 @@ export function createPanel({elements, give, text, backToTheGame}) {
   let fresh = true;  // a key was given: the wait it ended is over, the next has not told yet
   let awaiting = null;  // what the game waits for: 'key', 'line', 'time', 'animation' (null: not told)
   let typed = '';  // what the player typed at the question shown, since its prompt
+  let started = false;  // the game under way has told something
 
   const button = (label, className, keys) => {
     const b = document.createElement('button');
@@ -63,7 +64,8 @@ export function createPanel({elements, give, text, backToTheGame}) {
     const focused = document.activeElement === typing;  // the field may be among the answers
     const screen = readScreen(lines, awaiting);
     const showText = (shown) => reading.replaceChildren(...shown.map((line) => row(line, screen.prompt)));
-    showText(screen.spare);
+    // Till the game tells its first words (its program still on the way), the game's name.
+    showText(lines.length || started ? screen.spare : [text('title')]);
     // Each screen is read from its top line; the answers under it stay where they are.
     told.scrollTop = 0;
     // "Jatka ▶" ends the wait and types nothing; "Ohita ▶" ends the animation as a key does.
@@ -102,6 +104,7 @@ export function createPanel({elements, give, text, backToTheGame}) {
     told(newLines, part) {
       if (part === 'screen') lines = [];
       if (part !== 'aside') typed = '';
+      started = true;
       if (part !== 'aside') lines = [...lines, ...newLines].slice(-MOST_LINES);
       fresh = false;
       show();
@@ -126,6 +129,7 @@ export function createPanel({elements, give, text, backToTheGame}) {
     /// A new game: nothing told yet.
     clear() {
       lines = [];
+      started = false;
       fresh = true;
       awaiting = null;
       show();
