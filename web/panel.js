@@ -3,7 +3,7 @@
 // waits for a key, one "Ohita ▶" while an animation plays, the field the phone's keyboard
 // types into at a question that takes a word, and what is typed at the prompt. Its text is the line-by-line text a screen reader gets: the lines told since the
 // current screen started make the screen shown; what the game tells aside for a reader
-// ("[Paina Enteriä]") is not on it.
+// ("Paina Enteriä.") is not on it.
 import {readScreen, drawsColumns} from './reading.js';
 
 const MOST_LINES = 200;

@@ -14,11 +14,11 @@ namespace {
 std::string_view pictureLine(const Catalog* catalog, int mode) {
   switch (mode) {
     case 9:
-      return translated(catalog, N_("[Kuva: poliisiauto]"));
+      return translated(catalog, N_("Kuva: poliisiauto."));
     case 12:
-      return translated(catalog, N_("[Kuva: raketti]"));
+      return translated(catalog, N_("Kuva: raketti."));
     default:
-      return translated(catalog, N_("[Kuva]"));
+      return translated(catalog, N_("Kuva."));
   }
 }
 
@@ -28,11 +28,11 @@ std::string announcementFor(std::string_view commandLine, const Catalog* catalog
   std::string file(commandLine.substr(commandLine.find_last_of(' ') + 1));
   std::transform(file.begin(), file.end(), file.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (file == "anima1.anm") return std::string(translated(catalog, N_("[Animaatio: alku]")));
-  if (file == "anima2.anm") return std::string(translated(catalog, N_("[Animaatio: kuolema]")));
-  if (file == "anima3.anm") return std::string(translated(catalog, N_("[Animaatio: loppu]")));
+  if (file == "anima1.anm") return std::string(translated(catalog, N_("Animaatio: alku.")));
+  if (file == "anima2.anm") return std::string(translated(catalog, N_("Animaatio: kuolema.")));
+  if (file == "anima3.anm") return std::string(translated(catalog, N_("Animaatio: loppu.")));
   // TRANSLATORS: an animation the game does not know, %s its file's name.
-  return withPiece(translated(catalog, N_("[Animaatio: %s]")), file);
+  return withPiece(translated(catalog, N_("Animaatio: %s.")), file);
 }
 
 void Transcript::startPage(const Screen& screen) {

@@ -18,7 +18,7 @@ namespace jorkki {
 
 /// The line told where the screen waits for a key, after what the screen shows.
 // TRANSLATORS: the line-by-line game's own words, each a line of its own.
-inline constexpr std::string_view kAskForEnter = N_("[Paina Enteriä]");
+inline constexpr std::string_view kAskForEnter = N_("Paina Enteriä.");
 
 /// What the line-by-line text says for an outside program's command line ("PLAY anima2.anm"),
 /// in the language of `catalog` (nullptr: Finnish): the animation named, for there is no

@@ -35,7 +35,7 @@ class WebDisplay final : public Display {
   void setCatalog(const Catalog* catalog) override;
   const Catalog* catalog() const { return catalog_; }
 
-  /// A line of the text of the front end's own ("[Animaatio: alku]"), told after what the
+  /// A line of the text of the front end's own ("Animaatio: alku."), told after what the
   /// screen shows so far.
   void announce(std::string_view what);
   /// The end of the program: the last screen stays, the speaker stops.

@@ -24,7 +24,7 @@ inline constexpr std::string_view kAwaitingAnimation = "animation";
 
 /// How lines of text stand to the screen, by name: "screen" (they begin a new screen: the
 /// lines before them are no longer shown), "more" (the screen shown goes on), "aside" (the
-/// front end's own words for a reader, on no screen: "[Paina Enteriä]" at a wait for a key).
+/// front end's own words for a reader, on no screen: "Paina Enteriä." at a wait for a key).
 namespace text_part {
 inline constexpr std::string_view kScreen = "screen";
 inline constexpr std::string_view kMore = "more";

@@ -306,7 +306,7 @@ case $scenario in
     type_line 'clear; ./jorkki --plain; echo "STATUS=$?"'
     wait_until "the title, line by line" 15 shows 'Pajupillipaja'
     type_line 4
-    wait_until "the info screen" 15 shows '[Paina Enteriä]'
+    wait_until "the info screen" 15 shows 'Paina Enteriä.'
     tm send-keys -t e2e C-c
     wait_until "the end by Ctrl+C" 15 shows 'STATUS=130'
     last_before_status '?*Break*' || fail "no *Break* at the menu after the info: $(screen)"

@@ -34,7 +34,7 @@ TEST(PlainRoad, ThroughMadeiraToADeathTheGameOverQuestionAndTheFarewell) {
   const std::string transcript = playScript("madeira_to_game_over_and_farewell.txt", 0.05, status);
   EXPECT_EQ(status, 0);
   const char* inOrder[] = {
-      "[Animaatio: alku]\n",
+      "Animaatio: alku.\n",
       // The title screen's boxes one at a time, the rules under their headings a gap.
       "Jorkki Pölhölläinen:\nAurinkorasvaretki\n\nJorkki on lähtenyt\n",
       "\nja mene Suomeen!\n\nValikko\n\n1 = Aloita peli\n",
@@ -43,13 +43,13 @@ TEST(PlainRoad, ThroughMadeiraToADeathTheGameOverQuestionAndTheFarewell) {
       "\n4 = HEI HEI! TERVETULOA UUDELLEEN\nMIKÄ ON VALINTASI? 3\n",
       "\nOSTAT PURKIN JOTAIN ULKOMAISTA MÖNJÄÄ JA HIEROT SITÄ NAHKAASI.\n",
       // Back on the beach, drawn anew: told anew.
-      "\n[Paina Enteriä]\nOLET UIMARANNALLA.",
+      "\nPaina Enteriä.\nOLET UIMARANNALLA.",
       "\nMIKÄ ON VALINTASI? 1\n",
       "\nOLET MERESSÄ. OLET UINUT JO KAUAS ULAPALLE JA OLET ELÄMÄSI KUNNOSSA!\n",
       // An answer the sea does not offer draws the whole sea again.
       "\n3 = PORSKUTTELET YMPÄRIINSÄ\n? 9\nOLET MERESSÄ.",
       "\n3 = PORSKUTTELET YMPÄRIINSÄ\n? 2\n",
-      "\nMIKÄ ON VALINTASI? 4\n[Animaatio: kuolema]\nGAME OVER !\n",
+      "\nMIKÄ ON VALINTASI? 4\nAnimaatio: kuolema.\nGAME OVER !\n",
       "\n2 = PELAA UUDESTAAN MYÖHEMMIN\n?2\n",
       "\nPoliisi ja Postikuski ovat ystäviämme!\n",
   };

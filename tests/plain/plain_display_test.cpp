@@ -60,7 +60,7 @@ TEST_F(PlainDisplayTest, AScreenClearedAndDrawnAgainIsToldAgainWhateverItHeld) {
   EXPECT_EQ(signScreen(), "2");
   EXPECT_EQ(signScreen(), "1");
   EXPECT_EQ(out.str(),
-            "KÄVELET KADULLA\n[Paina Enteriä]\nKÄVELET KADULLA\n[Paina Enteriä]\n"
+            "KÄVELET KADULLA\nPaina Enteriä.\nKÄVELET KADULLA\nPaina Enteriä.\n"
             "MENETKÖ MOSKOVAAN?\n1 = JUU\n2 = EI\n?2\n"
             "MENETKÖ MOSKOVAAN?\n1 = JUU\n2 = EI\n?1\n");
 }
@@ -84,7 +84,7 @@ TEST_F(PlainDisplayTest, TextThatRanOnFromColumn80IsOneLine) {
   console.printLine("EI MAHDU RIVILLE");  // the fit rule's line break comes before the text
   console.waitKeyOrSeconds(0);
   EXPECT_EQ(out.str(), longLine + "\n" + std::string(80, '-') +
-                           "\nSEURAAVA\n\nEI MAHDU RIVILLE\n[Paina Enteriä]\n");
+                           "\nSEURAAVA\n\nEI MAHDU RIVILLE\nPaina Enteriä.\n");
 }
 
 // The title screen's layout in small: boxes parted by a frame of blocks, their texts beside
@@ -114,7 +114,7 @@ TEST_F(PlainDisplayTest, AWaitAsksForEnterAndTypesNothingIntoTheNextAnswer) {
   console.printLine("VIESTI");
   console.waitKeyOrSeconds(0);
   EXPECT_EQ(console.inputLine("?"), "x");
-  EXPECT_EQ(out.str(), "VIESTI\n[Paina Enteriä]\n?x\n");
+  EXPECT_EQ(out.str(), "VIESTI\nPaina Enteriä.\n?x\n");
 }
 
 TEST_F(PlainDisplayTest, TimedPausesReadNothingAndPassOnTheVirtualClock) {
@@ -159,8 +159,7 @@ TEST_F(PlainDisplayTest, PicturesAndAnimationsAreToldByName) {
   console.waitKeyOrSeconds(0);
   console.setScreenMode(0);
   console.runExternal("PLAY ANIMA3.ANM");
-  EXPECT_EQ(out.str(),
-            "[Animaatio: alku]\n[Kuva: poliisiauto]\n[Paina Enteriä]\n[Animaatio: loppu]\n");
+  EXPECT_EQ(out.str(), "Animaatio: alku.\nKuva: poliisiauto.\nPaina Enteriä.\nAnimaatio: loppu.\n");
 }
 
 TEST_F(PlainDisplayTest, TextAloneInAGraphicsModeIsNoPicture) {
@@ -168,7 +167,7 @@ TEST_F(PlainDisplayTest, TextAloneInAGraphicsModeIsNoPicture) {
   console.setScreenMode(12);  // the farewell's remark is text in the 640 x 480 mode
   console.printLine("PELKKÄÄ TEKSTIÄ");
   console.waitKeyOrSeconds(0);
-  EXPECT_EQ(out.str(), "PELKKÄÄ TEKSTIÄ\n[Paina Enteriä]\n");
+  EXPECT_EQ(out.str(), "PELKKÄÄ TEKSTIÄ\nPaina Enteriä.\n");
 }
 
 // The input ends where the game waits: the prompt's line is ended, and nothing comes after it,
@@ -180,7 +179,7 @@ TEST(PlainInput, EndingWhereTheGameWaitsEndsTheProgramWithNothingHalfDone) {
     const char* told;
   } cases[] = {
       {"a question", [](Console& c) { c.inputLine("?"); }, "KYSYMYS\n?\n"},
-      {"a key", [](Console& c) { c.waitKeyOrSeconds(0); }, "KYSYMYS\n[Paina Enteriä]\n"},
+      {"a key", [](Console& c) { c.waitKeyOrSeconds(0); }, "KYSYMYS\nPaina Enteriä.\n"},
   };
   for (const auto& c : cases) {
     std::istringstream in;

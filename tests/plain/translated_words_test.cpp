@@ -29,17 +29,17 @@ TEST(PlainTranslated, TheWaitThePicturesAndTheAnimationsAreToldInTheGamesLanguag
     console.waitKeyOrSeconds(0);
     console.setScreenMode(0);
     console.runExternal("PLAY ANIMA3.ANM");
-    EXPECT_EQ(out.str(), tr("[Animaatio: alku]") + "\n" + tr("[Kuva: poliisiauto]") + "\n" +
-                             tr("[Paina Enteriä]") + "\n" + tr("[Animaatio: loppu]") + "\n")
+    EXPECT_EQ(out.str(), tr("Animaatio: alku.") + "\n" + tr("Kuva: poliisiauto.") + "\n" +
+                             tr("Paina Enteriä.") + "\n" + tr("Animaatio: loppu.") + "\n")
         << catalog.language;
-    EXPECT_EQ(announcementFor("PLAY anima2.anm", &catalog), tr("[Animaatio: kuolema]"));
+    EXPECT_EQ(announcementFor("PLAY anima2.anm", &catalog), tr("Animaatio: kuolema."));
     EXPECT_EQ(announcementFor("PLAY other.anm", &catalog),
-              withPiece(tr("[Animaatio: %s]"), "other.anm"));
-    for (std::string_view word : {"[Animaatio: alku]", "[Kuva: poliisiauto]", "[Paina Enteriä]"}) {
+              withPiece(tr("Animaatio: %s."), "other.anm"));
+    for (std::string_view word : {"Animaatio: alku.", "Kuva: poliisiauto.", "Paina Enteriä."}) {
       EXPECT_NE(tr(word), word) << catalog.language << ": " << word << " left in Finnish";
     }
   }
-  EXPECT_EQ(announcementFor("PLAY other.anm"), "[Animaatio: other.anm]");
+  EXPECT_EQ(announcementFor("PLAY other.anm"), "Animaatio: other.anm.");
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ TEST(PlainRoads, ScreensThatRepeatTheScreenBeforeThemAreToldAgain) {
   launchToTheDestinations(road).answer("6");
   road.answer("2").answer("2").modifier().modifier();
   const std::string told = playChecked(road);
-  EXPECT_NE(told.find("KÄVELET KADULLA\n[Paina Enteriä]\nKÄVELET KADULLA\n"), std::string::npos);
-  EXPECT_NE(told.find("KULJET KADULLA\n[Paina Enteriä]\nKULJET KADULLA\n"), std::string::npos);
+  EXPECT_NE(told.find("KÄVELET KADULLA\nPaina Enteriä.\nKÄVELET KADULLA\n"), std::string::npos);
+  EXPECT_NE(told.find("KULJET KADULLA\nPaina Enteriä.\nKULJET KADULLA\n"), std::string::npos);
 }
 
 // Some way along the winning road, then answers at random from the words the questions take,

@@ -1,9 +1,11 @@
 // The transcript's lines checked against the screen they were told from: a reader is told only
 // what the screen shows, each line of it whole, or the end a line grew by since its start was
-// told; and the front end's own words in brackets ("[Paina Enteriä]", "[Animaatio: alku]").
+// told; and the front end's own words, each a sentence of its own ("Paina Enteriä.", "Animaatio:
+// alku.").
 #pragma once
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,14 @@
 #include "frontends/transcript/screen_reading.h"
 
 namespace jorkki::testing {
+
+/// A line of the front end's own, a sentence of its own in any of the languages ("Paina
+/// Enteriä.", "Animaatio: alku.", "Kuva: raketti.").
+inline bool isFrontEndsOwn(std::string_view line) {
+  static const std::regex own(
+      "(Paina Enteriä|Press Enter|Tryck Enter|(Animaatio|Animation|Kuva|Picture|Bild)(: .+)?)\\.");
+  return std::regex_match(line.begin(), line.end(), own);
+}
 
 /// What a reader has heard of the screen shown, told line by line.
 class HeardLines {
@@ -26,7 +36,7 @@ class HeardLines {
     for (const ReadLine& line : readScreen(screen)) shown.push_back(cp437ToUtf8(line.cp437));
     std::vector<std::string> invented;
     for (const std::string& line : told) {
-      if (line.empty() || (line.front() == '[' && line.back() == ']')) continue;
+      if (line.empty() || isFrontEndsOwn(line)) continue;
       const std::string* whole = nullptr;
       for (const std::string& s : shown) {
         if (s == line || grewBy(s, line)) whole = &s;

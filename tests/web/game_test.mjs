@@ -100,7 +100,7 @@ test('the winning road to its end, the canvas as the headless drawing shows it, 
   await play(page, winningRoad.slice(-1), done);
   await until(page, () => !document.getElementById('again').hidden);
   await assertShows(page, toTheClosingScreen, 'the closing screen, still');
-  assert.match(await transcript(page), /\[Paina Enteriä\]/, 'a screen reader is told where a key is awaited');
+  assert.match(await transcript(page), /Paina Enteriä\./, 'a screen reader is told where a key is awaited');
   assert.deepEqual(await journals(page), [], 'a game played to its end is not offered again');
   // A screen reader hears each of the road's screens as one announcement, its lines in the
   // screen's order: what --plain writes at each wait, then the end.
@@ -111,7 +111,7 @@ test('the winning road to its end, the canvas as the headless drawing shows it, 
   await page.setOfflineMode(true);
   await page.click('#again');
   await until(page, () => document.getElementById('again').hidden &&
-    /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));
+    /Animaatio: alku\./.test(document.getElementById('transcript').textContent));
   await play(page, [ANIMATION_SKIPPED]);  // the intro, ended by a key
   await assertShows(page, [], 'the title of the next game');
   await page.setOfflineMode(false);
@@ -235,8 +235,8 @@ for (const {code, tr} of translations) {
     assert.equal(await page.$eval('#restart', (b) => b.textContent), tr('Uusi peli'));
     await page.click('#restart');
     // The intro is named in the language, not in Finnish.
-    await until(page, () => /^\[.+\]/.test(document.getElementById('transcript').textContent));
-    assert.doesNotMatch(await transcript(page), /\[Animaatio: alku\]/);
+    await until(page, () => /^Animation: .+\./.test(document.getElementById('transcript').textContent));
+    assert.doesNotMatch(await transcript(page), /Animaatio: alku\./);
     const first = await canvasPixels(page);
     await new Promise((r) => setTimeout(r, 400));
     assert.notEqual((await canvasPixels(page)).data, first.data, `the intro moves (${code})`);

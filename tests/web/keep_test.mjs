@@ -101,7 +101,7 @@ test('the English pack, once fetched, is kept, across an update too, for a game 
   await kept(page);
   await page.click('#language [data-lang="en"]');
   await page.reload();
-  await until(page, () => !document.getElementById('offer').hidden || /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
+  await until(page, () => !document.getElementById('offer').hidden || /Animation: intro\./.test(document.getElementById('transcript').textContent));
   if (await page.$eval('#offer', (e) => !e.hidden)) await page.click('#restart');
   await play(page, [ANIMATION_SKIPPED]);
   await update(page, served, await anotherBuild(), 'jorkki~');
@@ -110,7 +110,7 @@ test('the English pack, once fetched, is kept, across an update too, for a game 
   await page.reload();
   await offered(page);
   await page.click('#restart');
-  await until(page, () => /\[Animation: intro\]/.test(document.getElementById('transcript').textContent));
+  await until(page, () => /Animation: intro\./.test(document.getElementById('transcript').textContent));
   await play(page, [ANIMATION]);  // the pack's own intro, played to its end offline
   await assertShows(page, [], 'the English title, offline', 'en');
   assert.equal(await page.$eval('#note', (e) => e.hidden), true, 'no note that the language could not be loaded');
@@ -289,7 +289,7 @@ test('an update: one served halfway is not taken, nor one while another page is 
   // With another of the site's pages open, both keep the release they have until it is closed.
   await serveNext(page, served, sameStory);
   const other = await open(served, {context: page.browserContext()});
-  await until(other, () => /\[Animaatio: alku\]/.test(document.getElementById('transcript').textContent));  // a game of its own
+  await until(other, () => /Animaatio: alku\./.test(document.getElementById('transcript').textContent));  // a game of its own
   await page.reload();
   await offered(page);
   const releases = [page, other].map((p) => p.$eval('#version', (e) => e.textContent.startsWith('jorkki~')));

@@ -151,7 +151,7 @@ TEST(LanguagePack, TheGamePlaysThePacksLanguageAndAnimations) {
   EXPECT_EQ(game.catalog->entries.data(), pack->entries.data());  // the pack's, not built in
   const auto played = testing::playIntroAndGoodbye(std::move(game));
   ASSERT_GE(played.told.size(), 2U);
-  EXPECT_EQ(played.told[1], "[Animation: intro]");  // after the wait it is, "<animation>"
+  EXPECT_EQ(played.told[1], "Animation: intro.");  // after the wait it is, "<animation>"
   EXPECT_TRUE(played.said.empty()) << played.said.front();
   EXPECT_TRUE(std::any_of(played.told.begin(), played.told.end(), [](const std::string& line) {
     return line.find("1 = Start game") != std::string::npos;

@@ -55,7 +55,7 @@ TEST(WebLanguage, TheEnglishGamePlaysItsOwnAnimationAndSpeaksEnglish) {
     std::string firstLine;
     bool complaint;
   };
-  const Case cases[] = {{"en", "[Animation: intro]", false}, {"fi", "[Animaatio: alku]", true}};
+  const Case cases[] = {{"en", "Animation: intro.", false}, {"fi", "Animaatio: alku.", true}};
   for (const Case& c : cases) {
     const Catalog* catalog = findCatalog(c.language);
     const auto played = testing::playIntroAndGoodbye(

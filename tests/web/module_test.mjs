@@ -165,7 +165,7 @@ test('the module refuses what it cannot play with a reason, and a new game start
     else assert.deepEqual(log.journalRejected, journal, what);
     assert.deepEqual(log.languageRejected, refused.language ? [refused.language] : [], what);
     assert.deepEqual([log.ended, log.presents > 0], [[], true], `${what}: a new game is shown`);
-    assert.equal(log.text[0], '[Animaatio: alku]', `${what}: in Finnish, from its intro`);
+    assert.equal(log.text[0], 'Animaatio: alku.', `${what}: in Finnish, from its intro`);
   }
 });
 

@@ -105,7 +105,8 @@ export async function assertShows(page, steps, what, lang = 'fi') {
 export async function play(page, steps, done = {entries: 0}, give = typed) {
   for (const step of steps) {
     if (step === ANIMATION_SKIPPED) {
-      await until(page, () => /\]\s*$/.test(document.getElementById('transcript').textContent), undefined, 30000);
+      await until(page, () => /(Animaatio|Animation): [^\n]+\.\s*$/.test(document.getElementById('transcript').textContent),
+        undefined, 30000);
       await page.keyboard.press('Shift');
     } else if (step !== '~' && step !== ANIMATION) {
       await give(page, step);

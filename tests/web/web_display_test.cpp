@@ -289,7 +289,7 @@ TEST(WebDisplay, AnAnswerTypedIsNotToldAgainAndEachWaitSaysFirstWhatItIsFor) {
   console.printLine("KIITOS");
   EXPECT_THROW(console.waitKeyOrSeconds(0), RoadEnded);
   EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "KUKA OLET?", "NIMI? ", "<time>",
-                                                 "HETKI", "<key>", "KIITOS", "[Paina Enteriä]"}));
+                                                 "HETKI", "<key>", "KIITOS", "Paina Enteriä."}));
 }
 
 // The page keeps the screen it shows from the text that starts it: an answer refused ("Redo
@@ -309,7 +309,7 @@ TEST(WebDisplay, EachTextSaysHowItStandsToTheScreen) {
   EXPECT_EQ(page.told, (std::vector<std::string>{"<line>", "OLET RANNALLA.", "1 = UIMAAN",
                                                  "MIKÄ ON VALINTASI? ", "", "Redo from start",
                                                  "MIKÄ ON VALINTASI? ", "<key>", "VESI ON KYLMÄÄ.",
-                                                 "[Paina Enteriä]"}));
+                                                 "Paina Enteriä."}));
   EXPECT_EQ(page.parts, (std::vector<std::string>{"screen", "more", "screen", "aside"}));
 }
 
@@ -374,8 +374,8 @@ TEST(WebDisplay, TheTextIsToldOnceForEachQuestionNotForEachTypedKeyAndAnimations
   }
   EXPECT_EQ(prompts, 1);
   ASSERT_GE(page.told.size(), 2U);
-  EXPECT_EQ(page.told[0], "<animation>");        // told as the wait it is, which a key ends
-  EXPECT_EQ(page.told[1], "[Animaatio: alku]");  // the intro named as it starts
+  EXPECT_EQ(page.told[0], "<animation>");       // told as the wait it is, which a key ends
+  EXPECT_EQ(page.told[1], "Animaatio: alku.");  // the intro named as it starts
   EXPECT_EQ(std::count(page.told.begin(), page.told.end(), "<animation>"), 1);
   EXPECT_EQ(page.told[2], "<line>");  // the title's question after it is told as one again
 }
