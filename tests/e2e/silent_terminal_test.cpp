@@ -25,10 +25,15 @@ struct SilentTerminal {
   int master = -1;
   std::string output;
 
-  explicit SilentTerminal(const std::string& program) {
+  /// The game keeps an unfinished game in its home's state folder: `home` is the test's own, so
+  /// that neither a player's game nor another test's turns the title into the resume question.
+  SilentTerminal(const std::string& program, const std::string& home) {
     winsize size{25, 80, 0, 0};
     pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
+      setenv("HOME", home.c_str(), 1);
+      unsetenv("XDG_STATE_HOME");
+      unsetenv("JORKKI_STATE_DIR");
       setenv("LANG", "C.UTF-8", 1);
       setenv("TERM", "xterm-256color", 1);
       unsetenv("JORKKI_QUERY");
@@ -71,7 +76,7 @@ TEST(SilentTerminal, TheTitleScreenComesWithinASecondAndALateAnswerIsNoKey) {
   fs::permissions(dir / "PLAY", fs::perms::owner_all);
 
   const auto started = Clock::now();
-  SilentTerminal terminal(dir / "jorkki");
+  SilentTerminal terminal(dir / "jorkki", dir.path().string());
   ASSERT_TRUE(terminal.readUntil("Pajupillipaja", 3s)) << "no title screen";
   EXPECT_LT(Clock::now() - started, 1s);
   EXPECT_NE(terminal.output.find("\x1b[c"), std::string::npos) << "the game asked nothing";
