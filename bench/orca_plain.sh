@@ -6,8 +6,9 @@
 # prints every utterance, then for each screen whether one utterance held all its lines in
 # their order. The screens are what --plain writes for the same answers through a pipe.
 #   bench/orca_plain.sh [ROUNDS] [JORKKI]      (default 3, build/bin/jorkki)
-# Needs Xvfb, openbox, xdotool, dbus-launch, strace, Orca, speech-dispatcher with espeak-ng and
-# xfce4-terminal (Debian's; Orca runs on Debian's own python3).
+# Needs Xvfb, openbox, xdotool, dbus-launch, strace, Orca, speech-dispatcher with espeak-ng (its
+# ALSA output, to the null device: no sound server is needed) and xfce4-terminal (Debian's; Orca
+# runs on Debian's own python3).
 set -u
 rounds=${1:-3}
 jorkki=$(realpath "${2:-build/bin/jorkki}")
@@ -30,9 +31,16 @@ printf '%s\n' "${answers[@]}" | strace -o "$home/writes" -e trace=write -e signa
 
 round() {
   local n=$1 work=$home/round-$1
-  mkdir -p "$work/run" && chmod 700 "$work/run"
+  mkdir -p "$work/run" "$work/.config/speech-dispatcher" && chmod 700 "$work/run"
+  # No sound server here: left to its defaults speech-dispatcher finds no audio output, stops
+  # answering, and Orca's first wait for it holds every later event (the terminal's focus and
+  # text) for good. ALSA's null device takes the speech and lets each request finish.
+  printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
+    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' 'DefaultModule espeak-ng' \
+    >"$work/.config/speech-dispatcher/speechd.conf"
   (
-    export HOME=$work XDG_RUNTIME_DIR=$work/run GTK_MODULES=gail:atk-bridge GNOME_ACCESSIBILITY=1
+    export HOME=$work XDG_RUNTIME_DIR=$work/run
+    unset NO_AT_BRIDGE GTK_MODULES  # GTK 3 loads the at-spi bridge itself, unless told not to
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     echo $! >"$work/pids"
     while [ ! -s "$work/display" ]; do sleep 0.1; done
@@ -46,9 +54,9 @@ round() {
     sleep 1
     # Orca's log, written a line at a time (it keeps a block buffered, lost at the end).
     /usr/bin/python3 -c 'import builtins, runpy, sys
-real = builtins.open
-builtins.open = lambda f, m="r", *a, **k: real(f, m, 1) if f == sys.argv[1] else real(f, m, *a, **k)
-sys.argv = ["orca", "--debug-file=" + sys.argv[1]]
+real, log = builtins.open, sys.argv[1]
+builtins.open = lambda f, m="r", *a, **k: real(f, m, 1) if f == log else real(f, m, *a, **k)
+sys.argv = ["orca", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")' "$work/orca.log" >/dev/null 2>&1 &
     echo $! >>"$work/pids"
     sleep 4  # Orca up and speaking ("Screen reader on.")
@@ -78,7 +86,7 @@ writes = [bytes.fromhex(h.replace('\\x', '')).decode('utf-8')
           for h in re.findall(r'^write\(1, "((?:\\x[0-9a-f]{2})*)", \d+\)', open(sys.argv[1]).read(), re.M)]
 screens = [w for i, w in enumerate(writes) if i == 0 or writes[i - 1].endswith('\n')][1:6]  # after the intro's name
 log = open(sys.argv[2], errors='replace').read()
-spoken = [s.strip() for s in re.findall(r"SPEECH OUTPUT: '(.*?)'(?:\{|\n\S)", log, re.S)]
+spoken = [s.strip() for s in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'established'", log, re.S)]
 print(f'round {sys.argv[3]}: {len(spoken)} utterances;', open(sys.argv[2].replace('orca.log', 'read')).read().strip())
 for s in spoken:
     print('  said:', s.replace('\n', ' / ')[:160])
