@@ -11,6 +11,7 @@
 #include "frontends/headless/winning_road.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
+#include "tests/support/misfit_journals.h"
 
 namespace jorkki {
 namespace {
@@ -106,17 +107,7 @@ TEST(JournalingDisplay, EveryWayOutGoesOnAtTheSameScreenAndThenAsIfNeverLeft) {
 }
 
 TEST(JournalingDisplay, AJournalThatDoesNotFitTheGameIsRefusedWhereItStopsFitting) {
-  struct Case {
-    std::vector<std::string> journal;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {{"junk"}, "entry 1 cannot be read"},
-      {{"w5:49"}, "entry 1 does not fit the game"},  // the intro comes first
-      {{"p9000", "w5:49"}, "entry 2 goes back in time"},
-      {{"p9000", "w9500"}, "entry 2 ends a wait before its time ran out, with no key"},
-  };
-  for (const Case& c : cases) {
+  for (const testing::MisfitJournal& c : testing::misfitJournals()) {
     KeptRun run(c.journal);
     try {
       run.play();

@@ -18,6 +18,7 @@
 #include "frontends/web/web_game.h"
 #include "scenes/game.h"
 #include "shell/game_loop.h"
+#include "tests/support/misfit_journals.h"
 #include "tests/support/transcript_checks.h"
 #include "tests/web/fake_host.h"
 
@@ -130,18 +131,8 @@ TEST(WebDisplay, AGameBroughtBackGoesOnLiveAsIfNeverInterrupted) {
 }
 
 TEST(WebDisplay, AJournalThatDoesNotFitIsSetAsideAndANewGameStarts) {
-  struct Case {
-    std::vector<std::string> journal;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {{"junk"}, "entry 1 cannot be read"},
-      {{"w5:49"}, "entry 1 does not fit the game"},  // the intro comes first
-      {{"p9000", "w5:49"}, "entry 2 goes back in time"},
-      {{"p9000", "w9500"}, "entry 2 ends a wait before its time ran out, with no key"},
-  };
   std::vector<std::string> storage;
-  for (const Case& c : cases) {
+  for (const testing::MisfitJournal& c : testing::misfitJournals()) {
     Road road;
     road.modifier().answer("3");  // past the intro, and goodbye from the main menu
     keys(road, 3);
