@@ -105,7 +105,7 @@ std::string helpText() {
   return "Usage: jorkki [--plain | --window] [--lang " + languageCodes("|") +
          "] [--new]\n"
          "Jorkki Pölhölläinen: Aurinkorasvaretki, a Finnish text adventure.\n"
-         "Type the number of your choice and press Enter; Ctrl+C quits at once.\n"
+         "Type the number of your choice and press Enter; Ctrl+C at a question quits.\n"
          "\n"
          "  --plain     play line by line on standard input and output, without colours\n"
          "              or pictures (for a screen reader, a pipe or a script)\n"
