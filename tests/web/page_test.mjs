@@ -121,6 +121,19 @@ test('each key goes to the game, and the browser keeps only those the game leave
     assert.deepEqual(results[i], [use !== '', use === 'take'], `${JSON.stringify(modifiers)} ${key}`));
 });
 
+test('on a phone the offer stands alone: the panel shows none of its words behind it', async () => {
+  const page = await open({phone: true});
+  await ready(page);
+  await typeLine(page, 'eka');
+  await page.reload();
+  await until(page, () => !document.getElementById('offer').hidden);
+  const visibility = () => page.$eval('#reading', (e) => getComputedStyle(e).visibility);
+  assert.equal(await visibility(), 'hidden');
+  await page.click('#resume');
+  await ready(page);
+  assert.equal(await visibility(), 'visible');
+});
+
 test('a reload in the middle offers to go on, and going on lands on the same screen', async () => {
   const page = await open();
   await ready(page);
